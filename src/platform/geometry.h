@@ -1,0 +1,26 @@
+#pragma once
+
+namespace ostrel {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// Edges are exclusive on the right and bottom, as window rectangles are.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+};
+
+}  // namespace ostrel
