@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+namespace ostrel {
+
+// What an autostart entry starts.
+struct AutostartEntry {
+    std::string program;        // full path of the executable
+    std::string workingFolder;  // folder it starts in
+    std::string description;    // name shown to the user
+};
+
+// The desktop shell's services: folders, the autostart entry, opening
+// addresses. Paths are UTF-8 with the platform's separator.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    virtual std::string ExecutablePath() const = 0;
+    // The executable's folder, ending with the separator.
+    virtual std::string ExecutableFolder() const = 0;
+    // The user's folder for program settings, without a trailing separator;
+    // empty when the system cannot name one.
+    virtual std::string UserConfigFolder() const = 0;
+    // The full path of the entry that starts the program when the user logs
+    // on; empty when the system has no such folder.
+    virtual std::string AutostartEntryPath() const = 0;
+    // Writes (or overwrites) the entry at `path`, creating its folder when
+    // needed. 1, or 0 on failure.
+    virtual int WriteAutostartEntry(const std::string& path, const AutostartEntry& entry) = 0;
+    // 1 when the file at `path` is gone afterwards, 0 when it could not be removed.
+    virtual int DeleteAutostartEntry(const std::string& path) = 0;
+
+    virtual bool FileExists(const std::string& path) const = 0;
+    // Opens a web or mail address with the user's programs. Only http, https
+    // and mailto addresses are opened; 1 when handed on, 0 otherwise.
+    virtual int OpenAddress(const std::string& address) = 0;
+    // The name the desktop shows for drive `letter` ('A' to 'Z'); empty when
+    // it has none.
+    virtual std::string DriveDisplayName(char letter) const = 0;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,95 @@
+#include "fakes/fake_main_window.h"
+
+#include <algorithm>
+
+namespace ostrel::test {
+
+void FakeMainWindow::Show() {
+    calls.push_back(WindowCall::Show);
+    visible = true;
+    active = true;
+}
+
+void FakeMainWindow::ShowWithoutActivation() {
+    calls.push_back(WindowCall::ShowWithoutActivation);
+    visible = true;
+}
+
+void FakeMainWindow::Restore() {
+    calls.push_back(WindowCall::Restore);
+    visible = true;
+    active = true;
+}
+
+void FakeMainWindow::Hide() {
+    calls.push_back(WindowCall::Hide);
+    visible = false;
+    active = false;
+}
+
+void FakeMainWindow::SetEnabled(bool on) {
+    calls.push_back(WindowCall::SetEnabled);
+    enabled = on;
+}
+
+void FakeMainWindow::SetLayer(WindowLayer value) {
+    calls.push_back(WindowCall::SetLayer);
+    layer = value;
+}
+
+void FakeMainWindow::Foreground() {
+    calls.push_back(WindowCall::Foreground);
+    active = visible;
+}
+
+int FakeMainWindow::Move(Point topLeft) {
+    calls.push_back(WindowCall::Move);
+    if (!moveSucceeds) return 0;
+    const int w = rect.width();
+    const int h = rect.height();
+    rect = {topLeft.x, topLeft.y, topLeft.x + w, topLeft.y + h};
+    return 1;
+}
+
+int FakeMainWindow::Resize(Size size) {
+    calls.push_back(WindowCall::Resize);
+    if (!moveSucceeds || size.width <= 0 || size.height <= 0) return 0;
+    rect.right = rect.left + size.width;
+    rect.bottom = rect.top + size.height;
+    return 1;
+}
+
+int FakeMainWindow::ScreenRect(Rect& out) const {
+    if (!rectReadable) return 0;
+    out = rect;
+    return 1;
+}
+
+void FakeMainWindow::SetClickThrough(bool on) {
+    calls.push_back(WindowCall::SetClickThrough);
+    clickThrough = on;
+}
+
+int FakeMainWindow::PushFrame(const Surface& frame, uint8_t alpha) {
+    calls.push_back(WindowCall::PushFrame);
+    if (!pushSucceeds) return 0;
+    lastFrame = frame;
+    lastAlpha = alpha;
+    return 1;
+}
+
+void FakeMainWindow::CaptureMouse() {
+    calls.push_back(WindowCall::CaptureMouse);
+    mouseCaptured = true;
+}
+
+void FakeMainWindow::ReleaseMouse() {
+    calls.push_back(WindowCall::ReleaseMouse);
+    mouseCaptured = false;
+}
+
+int FakeMainWindow::count(WindowCall call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+}  // namespace ostrel::test
