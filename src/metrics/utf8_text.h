@@ -1,0 +1,16 @@
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+namespace ostrel {
+
+// Bytes of the UTF-8 character starting at `pos` of `text` (pos < size). A byte
+// that does not start a complete sequence counts as one character of its own,
+// so broken text still advances one byte at a time.
+size_t Utf8CharLengthAt(std::string_view text, size_t pos);
+
+// The longest prefix of `text` of at most `maxBytes` bytes that ends on a
+// character boundary: fixed text limits never split a character.
+std::string_view Utf8Prefix(std::string_view text, size_t maxBytes);
+
+}  // namespace ostrel
