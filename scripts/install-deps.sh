@@ -16,6 +16,7 @@ BUILD_PKGS=(
 DESKTOP_PKGS=(
   xvfb xdotool x11-utils x11-xserver-utils imagemagick openbox xcompmgr hsetroot trayer
   dpkg-dev file procps iproute2
+  desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()

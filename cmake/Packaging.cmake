@@ -1,0 +1,30 @@
+# Debian package of the installed tree: `cpack -G DEB` in the build folder.
+
+if(NOT TARGET ostrel-monitor)
+  return()
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ostrel-monitor)
+set(CPACK_PACKAGE_VENDOR "Ostrel Monitor")
+set(CPACK_PACKAGE_CONTACT "Ostrel Monitor maintainers <maintainers@users.noreply.c-seed-4a59badf.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "skinnable desktop system monitor")
+set(CPACK_PACKAGE_DESCRIPTION
+  "One small frameless window on the desktop shows live system values through a skin: processor load, memory and swap, disk activity and space, network traffic and addresses, battery, the clock, and the user and computer names.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The shared libraries the executables link (Qt 6, xcb, the C++ runtime) come from
+# dpkg-shlibdeps; the xcb platform plugin ships inside libqt6gui6 on Debian 12.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program's menus and dialogs are in Japanese, which needs a font with
+# Japanese glyphs; the default Debian fonts have none.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+# Skins may use image formats beyond Qt's built-in PNG, BMP, GIF, JPEG and ICO.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")
+
+include(CPack)
