@@ -1,6 +1,7 @@
 # Lays the program out as it expects to live: the executables and the skin folder
 # side by side in one program folder (the program finds its skins beside its own
 # executable), a link to it on the PATH, and the desktop integration files.
+# The font alias file needs no place of its own: it is built into the executable.
 
 if(NOT TARGET ostrel-monitor)
   return()

@@ -21,10 +21,14 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The shared libraries the executables link (Qt 6, xcb, the C++ runtime) come from
 # dpkg-shlibdeps; the xcb platform plugin ships inside libqt6gui6 on Debian 12.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The program's menus and dialogs are in Japanese, which needs a font with
-# Japanese glyphs; the default Debian fonts have none.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
-# Skins may use image formats beyond Qt's built-in PNG, BMP, GIF, JPEG and ICO.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")
+# Fonts: the menus and dialogs are in Japanese (IPA Gothic has the glyphs), and
+# the program's face aliases give the faces skins name the free faces with the
+# same metrics (IPA Gothic and Mincho, Liberation, DejaVu), so skin text keeps
+# its width.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation2, fonts-dejavu-core")
+# Skins may use image formats beyond Qt's built-in PNG, BMP, GIF, JPEG and ICO;
+# DejaVu Sans Condensed is the closer match for the Tahoma alias.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, fonts-dejavu-extra")
 
 include(CPack)

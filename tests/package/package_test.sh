@@ -2,12 +2,16 @@
 # Builds the Debian package of a build tree, unpacks it into a scratch root with
 # dpkg -x and checks that the unpacked program has what it looks for beside its
 # executable, that the desktop files are valid and agree with each other, and that
-# the Depends line covers every library the executables link.
+# the Depends line covers every library the executables link and the fonts the
+# program's face aliases lead to.
 # Usage: package_test.sh <build dir> <folder of the built executables> <version>
+#        [font alias file...]
 set -euo pipefail
 build=$1
 built_bin=$2
 version=$3
+shift 3
+alias_files=("$@")
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -40,7 +44,8 @@ echo "Depends: $depends"
 # built the program, so it has everything the program needs.
 dpkg-checkbuilddeps -d "$depends" /dev/null || fail "Depends is not satisfied by this machine"
 depends_names=" $(echo "$depends" | tr ',|' '\n\n' | sed -e 's/(.*)//' -e 's/:.*//' | tr -d ' ' | tr '\n' ' ') "
-case $depends_names in *" fonts-ipafont-gothic "*) ;; *) fail "Depends lacks the Japanese font" ;; esac
+in_depends() { case $depends_names in *" $1 "*) return 0 ;; esac; return 1; }
+in_depends fonts-ipafont-gothic || fail "Depends lacks the font of the program's Japanese texts"
 
 # Everything lives below /usr and belongs to root.
 dpkg-deb --contents "$deb" >"$scratch/contents"
@@ -86,8 +91,31 @@ for name in "${executables[@]}"; do
     path=$(awk -v s="$soname" '$1 == s && $2 == "=>" { print $3 }' "$scratch/ldd")
     [ -n "$path" ] && [ "$path" != "not" ] || { fail "$name: $soname not found"; continue; }
     pkg=$(owner_of "$path") || { fail "$name: no package owns $path"; continue; }
-    case $depends_names in *" $pkg "*) ;; *) fail "$name links $soname from $pkg, which Depends lacks" ;; esac
+    in_depends "$pkg" || fail "$name links $soname from $pkg, which Depends lacks"
   done
+done
+
+# --- fonts: each alias prefers at least one family that a package in Depends has
+family_packages() {
+  local file
+  fc-list --format '%{file}\n' ":family=$1" | while read -r file; do
+    dpkg-query --search "$file" 2>/dev/null | sed 's/[:,].*//'
+  done | sort -u
+}
+for conf in "${alias_files[@]}"; do
+  # One <alias> per line whatever the file's layout; the first family names the
+  # alias, the ones after it (prefer, accept, default) are what it resolves to.
+  while read -r alias_text; do
+    families=$(grep -o '<family>[^<]*</family>' <<<"$alias_text" | sed 's:</*family>::g' || true)
+    name=$(head -n1 <<<"$families")
+    prefer=$(tail -n +2 <<<"$families")
+    found=0
+    while read -r family; do
+      [ -n "$family" ] || continue
+      for pkg in $(family_packages "$family"); do in_depends "$pkg" && found=1; done
+    done <<<"$prefer"
+    [ "$found" -eq 1 ] || fail "no package in Depends has a face the alias '$name' prefers ($(echo $prefer))"
+  done < <(tr '\n' ' ' <"$conf" | sed 's:<alias:\n<alias:g' | grep '^<alias')
 done
 
 # --- desktop integration
