@@ -1,0 +1,60 @@
+#include "platform/qt/qt_menus.h"
+
+#include "platform/qt/qt_text.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPoint>
+#include <QVariant>
+#include <utility>
+
+namespace ostrel {
+
+namespace {
+
+void AddItem(QMenu& target, const MenuItem& item) {
+    switch (item.kind) {
+        case MenuItemKind::Separator:
+            target.addSeparator();
+            return;
+        case MenuItemKind::Submenu: {
+            QMenu* sub = target.addMenu(ToQString(item.text));
+            FillQMenu(*sub, item.submenu);
+            sub->menuAction()->setEnabled(!item.greyed);
+            return;
+        }
+        case MenuItemKind::Command: {
+            QAction* action = target.addAction(ToQString(item.text));
+            action->setData(item.commandId);
+            action->setEnabled(!item.greyed);
+            if (item.checked) {
+                action->setCheckable(true);
+                action->setChecked(true);
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void FillQMenu(QMenu& target, const Menu& menu) {
+    // Every separator of the model is shown; Qt would merge neighbouring ones.
+    target.setSeparatorsCollapsible(false);
+    for (const MenuItem& item : menu.items) AddItem(target, item);
+}
+
+QtMenus::QtMenus(QWidget* owner, PostCommand post) : owner_(owner), post_(std::move(post)) {}
+
+int QtMenus::ShowPopup(const Menu& menu, Point screen) {
+    QMenu popup(owner_);
+    FillQMenu(popup, menu);
+    QAction* chosen = popup.exec(QPoint(screen.x, screen.y));
+    if (chosen && chosen->data().isValid() && post_) {
+        const int id = chosen->data().toInt();
+        if (id != 0) post_(id);
+    }
+    return 1;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,11 @@
+#pragma once
+#include <QImage>
+
+#include "render/surface.h"
+
+namespace ostrel {
+
+// A deep copy of the surface as a premultiplied QImage (same byte layout).
+QImage SurfaceToQImage(const Surface& surface);
+
+}  // namespace ostrel

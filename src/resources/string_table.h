@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace ostrel {
+
+// The program's name: message box captions, the tray tip, the settings folder.
+inline constexpr std::string_view kProgramName = "Ostrel Monitor";
+
+// Ids of the string table's texts (menu items and messages).
+enum StringId : int {
+    kTextSkinMenu = 1,
+    kTextSkinInfoItem = 2,
+    kTextInterfaceMenu = 3,
+    kTextClearMaxSpeedItem = 4,
+    kTextDriveMenu = 5,
+    kTextViewMenu = 6,
+    kTextViewNormal = 7,
+    kTextViewTopmost = 8,
+    kTextViewBottom = 9,
+    kTextViewAutoHide = 10,
+    kTextViewAutoTransparent = 11,
+    kTextViewWallpaper = 12,
+    kTextLockPosition = 13,
+    kTextTransparencyMenu = 14,
+    kTextMinimise = 15,
+    kTextRestore = 16,
+    kTextOptionsMenu = 17,
+    kTextHotkeyItem = 18,
+    kTextStartupMenu = 19,
+    kTextStartupRegister = 20,
+    kTextStartupRemove = 21,
+    kTextAboutItem = 22,
+    kTextExit = 23,
+    kTextSkinNotFound = 24,
+    kTextSkinLoadFailed = 25,
+    kTextAskRegisterStartup = 26,
+    kTextAskRemoveStartup = 27,
+    kTextAskUpdateStartup = 28,
+    kTextSystemTooOld = 29,
+    kTextHotkeyRegisterFailed = 30,
+};
+
+// The UTF-8 text with this id, or an empty text for an id the table does not hold.
+std::string LoadText(int id);
+
+}  // namespace ostrel
