@@ -3,9 +3,9 @@
 
 namespace ostrel {
 
-// The program's own icon (a blue disc with three bars), drawn at any size so the
-// tray gets it at 16 x 16 and the About dialog at 32 x 32. Premultiplied, with
-// smoothed edges.
-Surface ProgramIcon(int size);
+// The program's own icon, the artwork of data/icons: 16 x 16 for the tray and the
+// caption, 32 x 32 for the About dialog.
+Surface ProgramIconSmall();
+Surface ProgramIconLarge();
 
 }  // namespace ostrel

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace ostrel {
+namespace ostrel::test {
 
 ControlState& FakeDialogSession::control(int id) {
     ControlState* c = state_.Find(id);
@@ -71,4 +71,4 @@ MessageAnswer FakeDialogs::ShowMessage(const MessageRequest& message) {
     return message.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::test

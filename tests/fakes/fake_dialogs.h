@@ -6,7 +6,7 @@
 #include "platform/dialog_units.h"
 #include "platform/dialogs.h"
 
-namespace ostrel {
+namespace ostrel::test {
 
 // Plays the user of one modal dialog: every action reads like what the runner does
 // for a real click, toggle, pick, resize or pointer move.
@@ -48,4 +48,4 @@ public:
     std::deque<MessageAnswer> answers;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::test

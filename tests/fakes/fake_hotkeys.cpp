@@ -1,6 +1,6 @@
 #include "fakes/fake_hotkeys.h"
 
-namespace ostrel {
+namespace ostrel::test {
 
 int FakeHotkeys::Register(int id, int modifiers, int virtualKey) {
     ++registerCalls;
@@ -29,4 +29,4 @@ int FakeHotkeys::Press(int modifiers, int virtualKey) {
     return 0;
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::test

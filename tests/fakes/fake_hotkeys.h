@@ -5,7 +5,7 @@
 
 #include "platform/hotkeys.h"
 
-namespace ostrel {
+namespace ostrel::test {
 
 // Keeps registrations in memory. Combinations listed in `heldElsewhere` behave as
 // if another program had grabbed them.
@@ -29,4 +29,4 @@ private:
     Handler handler_;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::test

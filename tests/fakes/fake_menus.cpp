@@ -1,13 +1,13 @@
 #include "fakes/fake_menus.h"
 
-namespace ostrel {
+namespace ostrel::test {
 
 int FakeMenus::ShowPopup(const Menu& menu, Point screen) {
     if (!showResult) return 0;
     shown.push_back(Shown{menu, screen});
     if (choice != 0) {
-        if (post) {
-            post(choice);
+        if (timers) {
+            timers->PostCommand(choice);
         } else {
             posted.push_back(choice);
         }
@@ -15,4 +15,4 @@ int FakeMenus::ShowPopup(const Menu& menu, Point screen) {
     return 1;
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::test

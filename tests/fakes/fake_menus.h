@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "platform/menus.h"
+#include "platform/timers.h"
 
-namespace ostrel {
+namespace ostrel::test {
 
 // Records every menu shown and plays the user: picks `choice` (0 picks nothing)
 // and posts it the way the real menu does, after ShowPopup has returned.
@@ -20,9 +20,9 @@ public:
     int showResult = 1;
     int choice = 0;
     std::vector<Shown> shown;
+    // Where the chosen id is posted; without timers it goes to `posted`.
+    Timers* timers = nullptr;
     std::vector<int> posted;
-    // Where chosen ids go; by default into `posted`.
-    std::function<void(int)> post;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::test

@@ -1,6 +1,6 @@
 #include "fakes/fake_tray.h"
 
-namespace ostrel {
+namespace ostrel::test {
 
 int FakeTray::Add(const Surface& image, const std::string& text) {
     ++addCalls;
@@ -30,4 +30,4 @@ void FakeTray::Fire(TrayEvent event) {
     if (handler_) handler_(event);
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::test

@@ -3,7 +3,7 @@
 
 #include "platform/tray.h"
 
-namespace ostrel {
+namespace ostrel::test {
 
 class FakeTray : public Tray {
 public:
@@ -27,4 +27,4 @@ private:
     Handler handler_;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::test

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QPoint>
 #include <QVariant>
-#include <utility>
 
 namespace ostrel {
 
@@ -44,16 +43,13 @@ void FillQMenu(QMenu& target, const Menu& menu) {
     for (const MenuItem& item : menu.items) AddItem(target, item);
 }
 
-QtMenus::QtMenus(QWidget* owner, PostCommand post) : owner_(owner), post_(std::move(post)) {}
+QtMenus::QtMenus(QWidget* owner, Timers& timers) : owner_(owner), timers_(timers) {}
 
 int QtMenus::ShowPopup(const Menu& menu, Point screen) {
     QMenu popup(owner_);
     FillQMenu(popup, menu);
     QAction* chosen = popup.exec(QPoint(screen.x, screen.y));
-    if (chosen && chosen->data().isValid() && post_) {
-        const int id = chosen->data().toInt();
-        if (id != 0) post_(id);
-    }
+    if (chosen && chosen->data().isValid()) timers_.PostCommand(chosen->data().toInt());
     return 1;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-#include <functional>
-
 #include "platform/menus.h"
+#include "platform/timers.h"
 
 class QMenu;
 class QWidget;
@@ -14,16 +13,14 @@ void FillQMenu(QMenu& target, const Menu& menu);
 
 class QtMenus : public Menus {
 public:
-    using PostCommand = std::function<void(int commandId)>;
-
-    // `owner` (may be null) parents the popups; `post` queues a chosen id.
-    QtMenus(QWidget* owner, PostCommand post);
+    // `owner` (may be null) parents the popups; a chosen id is posted to `timers`.
+    QtMenus(QWidget* owner, Timers& timers);
 
     int ShowPopup(const Menu& menu, Point screen) override;
 
 private:
     QWidget* owner_;
-    PostCommand post_;
+    Timers& timers_;
 };
 
 }  // namespace ostrel
