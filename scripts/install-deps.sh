@@ -11,7 +11,7 @@ BUILD_PKGS=(
   qt6-base-dev libqt6svg6 qt6-image-formats-plugins libxcb-keysyms1-dev libxcb1-dev libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2 fonts-dejavu-core
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
 )
 DESKTOP_PKGS=(
   xvfb xdotool x11-utils x11-xserver-utils imagemagick openbox xcompmgr hsetroot trayer

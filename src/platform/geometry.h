@@ -7,6 +7,12 @@ struct Point {
     int y = 0;
 };
 
+// Drawing coordinates in pixels, which may fall between whole pixels.
+struct PointF {
+    float x = 0;
+    float y = 0;
+};
+
 struct Size {
     int width = 0;
     int height = 0;
