@@ -96,11 +96,15 @@ for name in "${executables[@]}"; do
 done
 
 # --- fonts: each alias prefers at least one family that a package in Depends has
-family_packages() {
-  local file
-  fc-list --format '%{file}\n' ":family=$1" | while read -r file; do
-    dpkg-query --search "$file" 2>/dev/null | sed 's/[:,].*//'
-  done | sort -u
+declare -A family_owners  # many aliases share a family; dpkg-query is slow
+look_up_family_owners() {
+  [ -z "${family_owners[$1]+set}" ] || return 0
+  local files
+  mapfile -t files < <(fc-list --format '%{file}\n' ":family=$1")
+  family_owners[$1]=""
+  [ ${#files[@]} -gt 0 ] || return 0
+  # Links of the alternatives system have no owner; the files behind them do.
+  family_owners[$1]=$(dpkg-query --search "${files[@]}" 2>/dev/null | sed 's/[:,].*//' | sort -u | tr '\n' ' ' || true)
 }
 for conf in "${alias_files[@]}"; do
   # One <alias> per line whatever the file's layout; the first family names the
@@ -112,7 +116,8 @@ for conf in "${alias_files[@]}"; do
     found=0
     while read -r family; do
       [ -n "$family" ] || continue
-      for pkg in $(family_packages "$family"); do in_depends "$pkg" && found=1; done
+      look_up_family_owners "$family"
+      for pkg in ${family_owners[$family]}; do in_depends "$pkg" && found=1; done
     done <<<"$prefer"
     [ "$found" -eq 1 ] || fail "no package in Depends has a face the alias '$name' prefers ($(echo $prefer))"
   done < <(tr '\n' ' ' <"$conf" | sed 's:<alias:\n<alias:g' | grep '^<alias')
