@@ -1,0 +1,43 @@
+#include "platform/qt/qt_input.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "platform/qt/x11_desktop.h"
+
+namespace ostrel {
+
+int QtInput::CursorPosition(Point& out) const {
+    x11::PointerState state;
+    if (x11::QueryPointer(state)) {
+        out = {state.x, state.y};
+        return 1;
+    }
+    if (x11::Connection() != nullptr) return 0;  // the server did not answer
+    const QPoint p = QCursor::pos();
+    out = {p.x(), p.y()};
+    return 1;
+}
+
+bool QtInput::IsShiftDown() const {
+    x11::PointerState state;
+    if (x11::QueryPointer(state)) return x11::HasShift(state);
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+bool QtInput::IsCtrlDown() const {
+    x11::PointerState state;
+    if (x11::QueryPointer(state)) return x11::HasCtrl(state);
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+bool QtInput::IsLeftButtonDown() const {
+    x11::PointerState state;
+    if (x11::QueryPointer(state)) return x11::HasLeftButton(state);
+    return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+}
+
+bool QtInput::IsPopupMenuOpen() const { return QApplication::activePopupWidget() != nullptr; }
+
+}  // namespace ostrel

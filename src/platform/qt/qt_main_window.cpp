@@ -1,0 +1,276 @@
+#include "platform/qt/qt_main_window.h"
+
+#include <signal.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/qt/layered_frame.h"
+#include "platform/qt/termination_signals.h"
+
+namespace ostrel {
+namespace {
+
+Point ClientPoint(const QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    return {p.x(), p.y()};
+}
+
+}  // namespace
+
+LayeredWidget::LayeredWidget()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
+    // The visual is chosen when the native window is made: these come first.
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void LayeredWidget::Present(const QImage& pixels, const QBitmap& shape) {
+    pixels_ = pixels;
+    const QImage shapeImage = shape.toImage();
+    if (shapeImage != shapeImage_) {
+        shapeImage_ = shapeImage;
+        // An empty region would mean "no shape at all": a frame without a
+        // visible pixel gets a shape that lies outside the window instead.
+        const QRegion region(shape);
+        setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
+    }
+    update();
+}
+
+void LayeredWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), Qt::transparent);
+    if (!pixels_.isNull()) painter.drawImage(0, 0, pixels_);
+}
+
+void LayeredWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (events_) events_->OnMouseMove(ClientPoint(event));
+}
+
+void LayeredWidget::mousePressEvent(QMouseEvent* event) {
+    if (!events_) return;
+    if (event->button() == Qt::LeftButton) events_->OnLeftPress(ClientPoint(event));
+    if (event->button() == Qt::RightButton) events_->OnRightPress(ClientPoint(event));
+}
+
+void LayeredWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (events_ && event->button() == Qt::LeftButton) events_->OnLeftRelease(ClientPoint(event));
+}
+
+void LayeredWidget::keyPressEvent(QKeyEvent* event) {
+    if (events_ && event->key() == Qt::Key_F5) events_->OnReloadKey();
+}
+
+void LayeredWidget::moveEvent(QMoveEvent*) {
+    if (events_) events_->OnMoved();
+}
+
+void LayeredWidget::closeEvent(QCloseEvent* event) {
+    // The program decides when it closes; it saves its settings first.
+    event->ignore();
+    if (events_) events_->OnCloseRequest();
+}
+
+bool LayeredWidget::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate && events_) events_->OnDeactivated();
+    return QWidget::event(event);
+}
+
+QtMainWindow::QtMainWindow() : widget_(std::make_unique<LayeredWidget>()) {
+    widget_->winId();  // the native window exists from now on
+    widget_->installEventFilter(this);
+    desktop_.WatchRootWindow();
+    qApp->installNativeEventFilter(this);
+    for (QScreen* screen : QGuiApplication::screens()) WatchScreen(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        WatchScreen(screen);
+        if (widget_->events()) widget_->events()->OnDisplayChanged();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen*) {
+        if (widget_->events()) widget_->events()->OnDisplayChanged();
+    });
+#ifndef QT_NO_SESSIONMANAGER
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        if (widget_->events()) widget_->events()->OnSessionEnd();
+    });
+#endif
+    signals_ = std::make_unique<TerminationSignals>([this](int number) { OnSignal(number); });
+    // Holes are holes for clicks too, from the first frame on.
+    widget_->Present(QImage(), ShapeOf(QImage(1, 1, QImage::Format_ARGB32_Premultiplied)));
+}
+
+QtMainWindow::~QtMainWindow() { qApp->removeNativeEventFilter(this); }
+
+void QtMainWindow::SetEvents(MainWindowEvents* events) { widget_->SetEvents(events); }
+
+void QtMainWindow::WatchScreen(QScreen* screen) {
+    connect(screen, &QScreen::availableGeometryChanged, this, [this](const QRect&) {
+        if (widget_->events()) widget_->events()->OnWorkAreaChanged();
+    });
+    connect(screen, &QScreen::geometryChanged, this, [this](const QRect&) {
+        if (widget_->events()) widget_->events()->OnDisplayChanged();
+    });
+}
+
+void QtMainWindow::OnSignal(int number) {
+    MainWindowEvents* events = widget_->events();
+    if (events == nullptr) return;
+    // Ctrl+C at a terminal is the user closing the program; the others come
+    // from the session or the system going away.
+    if (number == SIGINT) {
+        events->OnCloseRequest();
+    } else {
+        events->OnSessionEnd();
+    }
+}
+
+bool QtMainWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (type != "xcb_generic_event_t") return false;
+    switch (desktop_.Classify(message)) {
+        case x11::RootEvent::WallpaperChanged:
+            if (blendsOverWallpaper_) Present();
+            break;
+        case x11::RootEvent::NotificationAreaStarted:
+            if (widget_->events()) widget_->events()->OnNotificationAreaRestarted();
+            break;
+        case x11::RootEvent::None:
+            break;
+    }
+    return false;
+}
+
+bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // What lies under the window changes with its place.
+    if (watched == widget_.get() && event->type() == QEvent::Move && blendsOverWallpaper_) {
+        Present();
+    }
+    return false;
+}
+
+void QtMainWindow::PrepareShow() {
+    // Window managers drop a window's states when it is withdrawn, so the
+    // task bar opt-out goes on again before every map.
+    if (!widget_->isVisible()) desktop_.SkipTaskbar(static_cast<uint32_t>(widget_->winId()));
+}
+
+void QtMainWindow::Show() {
+    PrepareShow();
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void QtMainWindow::ShowWithoutActivation() {
+    PrepareShow();
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    widget_->show();
+}
+
+void QtMainWindow::Restore() {
+    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+    Show();
+}
+
+void QtMainWindow::Hide() { widget_->hide(); }
+
+bool QtMainWindow::IsVisible() const { return widget_->isVisible(); }
+
+void QtMainWindow::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+bool QtMainWindow::IsEnabled() const {
+    // A modal dialog or message box of the program blocks the window too.
+    return widget_->isEnabled() && QApplication::activeModalWidget() == nullptr;
+}
+
+void QtMainWindow::SetWindowFlag(Qt::WindowType flag, bool on) {
+    Qt::WindowFlags flags = widget_->windowFlags();
+    flags.setFlag(flag, on);
+    // QWidget::setWindowFlags would recreate the native window (a new id and
+    // a flicker); the window handle changes its hints in place.
+    widget_->overrideWindowFlags(flags);
+    if (QWindow* window = widget_->windowHandle()) window->setFlags(flags);
+}
+
+void QtMainWindow::SetLayer(WindowLayer layer) {
+    SetWindowFlag(Qt::WindowStaysOnTopHint, layer == WindowLayer::Topmost);
+    SetWindowFlag(Qt::WindowStaysOnBottomHint, layer == WindowLayer::Bottom);
+}
+
+void QtMainWindow::Raise() { widget_->raise(); }
+
+void QtMainWindow::Foreground() {
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+int QtMainWindow::Move(Point topLeft) {
+    widget_->move(topLeft.x, topLeft.y);
+    return 1;
+}
+
+int QtMainWindow::Resize(Size size) {
+    if (size.width <= 0 || size.height <= 0) return 0;
+    widget_->setFixedSize(size.width, size.height);
+    if (inputShapeSet_ && !IsClickThrough()) {
+        // Turning click-through off fixes the input area at the size of
+        // that moment; passing through on and off again renews it.
+        SetWindowFlag(Qt::WindowTransparentForInput, true);
+        SetWindowFlag(Qt::WindowTransparentForInput, false);
+    }
+    return 1;
+}
+
+int QtMainWindow::ScreenRect(Rect& out) const {
+    const QRect g = widget_->geometry();
+    out = {g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+    return 1;
+}
+
+void QtMainWindow::SetClickThrough(bool on) {
+    if (on == IsClickThrough()) return;
+    SetWindowFlag(Qt::WindowTransparentForInput, on);
+    inputShapeSet_ = true;
+}
+
+bool QtMainWindow::IsClickThrough() const {
+    return widget_->windowFlags().testFlag(Qt::WindowTransparentForInput);
+}
+
+int QtMainWindow::PushFrame(const Surface& frame, uint8_t alpha) {
+    const QImage image = ImageFromSurface(frame);
+    if (image.isNull()) return 0;
+    scaled_ = ApplyWindowAlpha(image, alpha);
+    Present();
+    return 1;
+}
+
+void QtMainWindow::Present() {
+    blendsOverWallpaper_ = !desktop_.CompositorRunning();
+    QImage shown = scaled_;
+    if (blendsOverWallpaper_) {
+        // Without a compositor the server ignores alpha: the program blends
+        // the frame over the wallpaper itself and cuts the holes by shape.
+        const QRect area(widget_->pos(), scaled_.size());
+        shown = BlendOverBackground(scaled_, desktop_.RootBackground(area));
+    }
+    widget_->Present(shown, ShapeOf(scaled_));
+}
+
+void QtMainWindow::CaptureMouse() { widget_->grabMouse(); }
+
+void QtMainWindow::ReleaseMouse() { widget_->releaseMouse(); }
+
+}  // namespace ostrel

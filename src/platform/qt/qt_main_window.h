@@ -1,0 +1,96 @@
+#pragma once
+#include <memory>
+
+#include <QAbstractNativeEventFilter>
+#include <QBitmap>
+#include <QImage>
+#include <QObject>
+#include <QWidget>
+
+#include "platform/main_window.h"
+#include "platform/qt/x11_desktop.h"
+
+class QScreen;
+
+namespace ostrel {
+
+class TerminationSignals;
+
+// The widget behind the main window: frameless, translucent, without task
+// bar entry, showing the last pushed frame and nothing else.
+class LayeredWidget : public QWidget {
+public:
+    LayeredWidget();
+
+    void SetEvents(MainWindowEvents* events) { events_ = events; }
+    MainWindowEvents* events() const { return events_; }
+    // The pixels to show as they are, and the shape that cuts the holes.
+    void Present(const QImage& pixels, const QBitmap& shape);
+    const QImage& presented() const { return pixels_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    MainWindowEvents* events_ = nullptr;
+    QImage pixels_;
+    QImage shapeImage_;
+};
+
+class QtMainWindow : public QObject, public MainWindow, private QAbstractNativeEventFilter {
+public:
+    QtMainWindow();
+    ~QtMainWindow() override;
+
+    void SetEvents(MainWindowEvents* events) override;
+    void Show() override;
+    void ShowWithoutActivation() override;
+    void Restore() override;
+    void Hide() override;
+    bool IsVisible() const override;
+    void SetEnabled(bool enabled) override;
+    bool IsEnabled() const override;
+    void SetLayer(WindowLayer layer) override;
+    void Raise() override;
+    void Foreground() override;
+    int Move(Point topLeft) override;
+    int Resize(Size size) override;
+    int ScreenRect(Rect& out) const override;
+    void SetClickThrough(bool on) override;
+    bool IsClickThrough() const override;
+    int PushFrame(const Surface& frame, uint8_t alpha) override;
+    void CaptureMouse() override;
+    void ReleaseMouse() override;
+
+    // For the Qt layer and its tests.
+    QWidget& widget() { return *widget_; }
+    // Whether the last push was blended over the wallpaper by the program
+    // because no compositor ran.
+    bool blendsOverWallpaper() const { return blendsOverWallpaper_; }
+
+private:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void WatchScreen(QScreen* screen);
+    void SetWindowFlag(Qt::WindowType flag, bool on);
+    void PrepareShow();
+    // Shows the last pushed frame, blended over the wallpaper when needed.
+    void Present();
+    void OnSignal(int number);
+
+    std::unique_ptr<LayeredWidget> widget_;
+    std::unique_ptr<TerminationSignals> signals_;
+    x11::Desktop desktop_;
+    QImage scaled_;  // last frame with the window alpha applied
+    bool blendsOverWallpaper_ = false;
+    bool inputShapeSet_ = false;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,48 @@
+#include "platform/qt/qt_shell.h"
+
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
+
+#include "platform/linux/autostart_entry.h"
+#include "platform/linux/user_folders.h"
+#include "platform/openable_address.h"
+
+namespace ostrel {
+
+QtShell::QtShell(DriveLookup drives)
+    : drives_(std::move(drives)), exePath_(RunningExecutablePath()) {}
+
+std::string QtShell::ExecutableFolder() const { return FolderOf(exePath_); }
+
+std::string QtShell::UserConfigFolder() const { return UserConfigHome(); }
+
+std::string QtShell::AutostartEntryPath() const {
+    const std::string folder = UserAutostartFolder();
+    return folder.empty() ? std::string() : folder + "/Ostrel Monitor.desktop";
+}
+
+int QtShell::WriteAutostartEntry(const std::string& path, const AutostartEntry& entry) {
+    return WriteDesktopEntry(path, entry);
+}
+
+int QtShell::DeleteAutostartEntry(const std::string& path) { return RemoveFile(path); }
+
+bool QtShell::FileExists(const std::string& path) const { return PathExists(path); }
+
+int QtShell::OpenAddress(const std::string& address) {
+    if (!IsOpenableAddress(address)) return 0;
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!url.isValid()) return 0;
+    const QString scheme = url.scheme();
+    if (scheme != "http" && scheme != "https" && scheme != "mailto") return 0;
+    return QDesktopServices::openUrl(url) ? 1 : 0;
+}
+
+std::string QtShell::DriveDisplayName(char letter) const {
+    DriveIdentity drive;
+    if (!drives_ || !drives_(letter, drive)) return {};
+    return DriveDisplayNameOf(letter, drive);
+}
+
+}  // namespace ostrel

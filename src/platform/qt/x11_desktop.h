@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+
+#include <QImage>
+#include <QRect>
+
+struct xcb_connection_t;
+
+namespace ostrel::x11 {
+
+// The X server connection Qt uses, or null on any other platform (offscreen,
+// a Wayland compositor without XWayland).
+xcb_connection_t* Connection();
+
+// Pointer position on the root window and the server's key and button mask.
+struct PointerState {
+    int x = 0;
+    int y = 0;
+    uint16_t mask = 0;
+};
+// 1, or 0 without a server or when the query fails.
+int QueryPointer(PointerState& out);
+bool HasShift(const PointerState& state);
+bool HasCtrl(const PointerState& state);
+bool HasLeftButton(const PointerState& state);
+
+// Root-window events the program reacts to.
+enum class RootEvent { None, WallpaperChanged, NotificationAreaStarted };
+
+// The parts of the X desktop that Qt does not cover, with the atoms they
+// need looked up once. Without a server every query answers as a desktop
+// that composes windows itself and has no wallpaper to read.
+class Desktop {
+public:
+    Desktop();
+
+    bool HasServer() const { return connection_ != nullptr; }
+    // Whether a compositing manager runs, so per-pixel alpha reaches the screen.
+    bool CompositorRunning() const;
+    // The published wallpaper (the root pixmap) under `area`, opaque; parts
+    // outside the pixmap are black. Null when none is published or readable.
+    QImage RootBackground(const QRect& area) const;
+    // Makes sure this client hears of root property changes and of
+    // notification areas starting.
+    void WatchRootWindow() const;
+    // Marks an unmapped window as one that task bars and pagers leave out.
+    void SkipTaskbar(uint32_t window) const;
+    RootEvent Classify(const void* xcbGenericEvent) const;
+
+private:
+    uint32_t RootPixmap() const;
+
+    xcb_connection_t* connection_ = nullptr;
+    uint32_t root_ = 0;
+    uint32_t compositorSelection_ = 0;
+    uint32_t rootPixmapAtom_ = 0;
+    uint32_t wmState_ = 0;
+    uint32_t skipTaskbar_ = 0;
+    uint32_t skipPager_ = 0;
+    uint32_t manager_ = 0;
+    uint32_t traySelection_ = 0;
+};
+
+}  // namespace ostrel::x11

@@ -1,0 +1,206 @@
+#include "platform/qt/qt_main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include "qt/qt_application.h"
+
+namespace ostrel {
+namespace {
+
+enum class Got { Move, LeftPress, LeftRelease, RightPress, Reload, Deactivated, Moved, Close };
+
+struct Recorded {
+    Got what;
+    Point at;
+};
+
+class RecordingEvents : public MainWindowEvents {
+public:
+    void OnMouseMove(Point p) override { got.push_back({Got::Move, p}); }
+    void OnLeftPress(Point p) override { got.push_back({Got::LeftPress, p}); }
+    void OnLeftRelease(Point p) override { got.push_back({Got::LeftRelease, p}); }
+    void OnRightPress(Point p) override { got.push_back({Got::RightPress, p}); }
+    void OnReloadKey() override { got.push_back({Got::Reload, {}}); }
+    void OnDeactivated() override { got.push_back({Got::Deactivated, {}}); }
+    void OnMoved() override { got.push_back({Got::Moved, {}}); }
+    void OnWorkAreaChanged() override {}
+    void OnDisplayChanged() override {}
+    void OnCloseRequest() override { got.push_back({Got::Close, {}}); }
+    void OnSessionEnd() override {}
+    void OnNotificationAreaRestarted() override {}
+
+    std::vector<Recorded> got;
+};
+
+class QtMainWindowTest : public ::testing::Test {
+protected:
+    QtMainWindowTest() { test::EnsureQtApplication(); }
+
+    void SetUp() override {
+        window = std::make_unique<QtMainWindow>();
+        window->SetEvents(&events);
+    }
+
+    std::unique_ptr<QtMainWindow> window;
+    RecordingEvents events;
+};
+
+uint32_t Pixel(const QImage& image, int x, int y) {
+    return reinterpret_cast<const uint32_t*>(image.constScanLine(y))[x];
+}
+
+TEST_F(QtMainWindowTest, ShowsThePushedFrameThroughTheWindowAlpha) {
+    ASSERT_EQ(window->Resize({4, 2}), 1);
+    Surface frame(4, 2, 0xff804020u);
+    frame.at(1, 0) = 0;            // a hole
+    frame.at(2, 1) = 0x80008000u;  // half transparent
+    ASSERT_EQ(window->PushFrame(frame, 128), 1);
+    window->ShowWithoutActivation();
+    EXPECT_FALSE(window->blendsOverWallpaper());  // offscreen composes alpha itself
+
+    const QImage shown =
+        window->widget().grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(shown.size(), QSize(4, 2));
+    EXPECT_EQ(Pixel(shown, 0, 0), 0x80402010u);
+    EXPECT_EQ(Pixel(shown, 1, 0), 0x00000000u);
+    EXPECT_EQ(Pixel(shown, 2, 1), 0x40004000u);
+    // The hole is cut out of the window's shape; the other pixels are in it.
+    const QRegion mask = window->widget().mask();
+    EXPECT_FALSE(mask.contains(QPoint(1, 0)));
+    EXPECT_TRUE(mask.contains(QPoint(0, 0)));
+    EXPECT_TRUE(mask.contains(QPoint(2, 1)));
+    EXPECT_EQ(window->PushFrame(Surface(), 255), 0);
+}
+
+TEST_F(QtMainWindowTest, AnInvisibleFrameLeavesNoPixelInTheShape) {
+    window->Resize({3, 3});
+    window->PushFrame(Surface(3, 3, 0xffffffffu), 0);
+    const QRegion mask = window->widget().mask();
+    EXPECT_FALSE(mask.isEmpty());  // an empty mask would show the whole window
+    EXPECT_FALSE(mask.intersects(QRect(0, 0, 3, 3)));
+}
+
+TEST_F(QtMainWindowTest, MovesResizesAndReadsItsRectangle) {
+    EXPECT_EQ(window->Move({120, 80}), 1);
+    EXPECT_EQ(window->Resize({200, 100}), 1);
+    EXPECT_EQ(window->Resize({0, 100}), 0);
+    Rect r;
+    ASSERT_EQ(window->ScreenRect(r), 1);
+    EXPECT_EQ(r.left, 120);
+    EXPECT_EQ(r.top, 80);
+    EXPECT_EQ(r.right, 320);
+    EXPECT_EQ(r.bottom, 180);
+}
+
+TEST_F(QtMainWindowTest, VisibilityFollowsShowAndHide) {
+    EXPECT_FALSE(window->IsVisible());
+    window->ShowWithoutActivation();
+    EXPECT_TRUE(window->IsVisible());
+    window->Hide();
+    EXPECT_FALSE(window->IsVisible());
+    window->Show();
+    EXPECT_TRUE(window->IsVisible());
+    window->Hide();
+    window->Restore();
+    EXPECT_TRUE(window->IsVisible());
+}
+
+TEST_F(QtMainWindowTest, LayerAndClickThroughChangeHintsWithoutANewNativeWindow) {
+    window->ShowWithoutActivation();
+    const WId id = window->widget().winId();
+    QWindow* handle = window->widget().windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const struct {
+        WindowLayer layer;
+        bool top;
+        bool bottom;
+    } cases[] = {
+        {WindowLayer::Topmost, true, false},
+        {WindowLayer::Bottom, false, true},
+        {WindowLayer::Normal, false, false},
+    };
+    for (const auto& c : cases) {
+        window->SetLayer(c.layer);
+        EXPECT_EQ(handle->flags().testFlag(Qt::WindowStaysOnTopHint), c.top);
+        EXPECT_EQ(handle->flags().testFlag(Qt::WindowStaysOnBottomHint), c.bottom);
+        EXPECT_TRUE(handle->flags().testFlag(Qt::Tool));
+    }
+    for (bool on : {true, false}) {
+        window->SetClickThrough(on);
+        EXPECT_EQ(window->IsClickThrough(), on);
+        EXPECT_EQ(handle->flags().testFlag(Qt::WindowTransparentForInput), on);
+    }
+    EXPECT_EQ(window->widget().winId(), id);
+    EXPECT_EQ(window->widget().windowHandle(), handle);
+}
+
+TEST_F(QtMainWindowTest, ReportsPointerKeysMovesAndCloseInClientCoordinates) {
+    window->Move({50, 60});
+    window->Resize({100, 50});
+    window->Show();
+    events.got.clear();
+    QWidget& w = window->widget();
+    const auto mouse = [&](QEvent::Type type, Qt::MouseButton button, QPoint at) {
+        QMouseEvent e(type, QPointF(at), QPointF(w.mapToGlobal(at)), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+    };
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, {10, 20});
+    mouse(QEvent::MouseMove, Qt::NoButton, {11, 22});
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {12, 23});
+    mouse(QEvent::MouseButtonPress, Qt::RightButton, {30, 40});
+    mouse(QEvent::MouseButtonPress, Qt::MiddleButton, {1, 1});
+    for (int key : {int(Qt::Key_F5), int(Qt::Key_F6)}) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+    }
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&w, &deactivate);
+    w.close();
+
+    const std::vector<Recorded> expected = {
+        {Got::LeftPress, {10, 20}},  {Got::Move, {11, 22}}, {Got::LeftRelease, {12, 23}},
+        {Got::RightPress, {30, 40}}, {Got::Reload, {}},     {Got::Deactivated, {}},
+        {Got::Close, {}},
+    };
+    ASSERT_EQ(events.got.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(events.got[i].what, expected[i].what) << i;
+        EXPECT_EQ(events.got[i].at.x, expected[i].at.x) << i;
+        EXPECT_EQ(events.got[i].at.y, expected[i].at.y) << i;
+    }
+    EXPECT_TRUE(window->IsVisible());  // closing is the program's decision
+
+    events.got.clear();
+    window->Move({70, 60});
+    test::ProcessEventsUntil([&] { return !events.got.empty(); }, 2000);
+    ASSERT_FALSE(events.got.empty());
+    EXPECT_EQ(events.got.back().what, Got::Moved);
+}
+
+TEST_F(QtMainWindowTest, IsDisabledWhileAModalDialogIsOpen) {
+    window->ShowWithoutActivation();
+    EXPECT_TRUE(window->IsEnabled());
+    {
+        QDialog dialog;
+        dialog.setModal(true);
+        dialog.show();
+        EXPECT_FALSE(window->IsEnabled());
+    }
+    EXPECT_TRUE(window->IsEnabled());
+    window->SetEnabled(false);
+    EXPECT_FALSE(window->IsEnabled());
+    window->SetEnabled(true);
+    EXPECT_TRUE(window->IsEnabled());
+}
+
+}  // namespace
+}  // namespace ostrel
