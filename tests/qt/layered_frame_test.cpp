@@ -4,7 +4,6 @@
 
 #include <QRegion>
 
-#include "qt/qt_application.h"
 
 namespace ostrel {
 namespace {
@@ -73,7 +72,6 @@ TEST(BlendOverBackground, MissingWallpaperIsBlack) {
 }
 
 TEST(ShapeOf, HoldsExactlyThePixelsWithAlpha) {
-    test::EnsureQtApplication();
     Surface surface(4, 3, 0);
     surface.at(0, 0) = 0xff000000u;
     surface.at(3, 2) = 0x01010101u;

@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "qt/qt_application.h"
+#include "qt/event_wait.h"
 
 namespace ostrel {
 namespace {
@@ -42,8 +42,6 @@ public:
 
 class QtMainWindowTest : public ::testing::Test {
 protected:
-    QtMainWindowTest() { test::EnsureQtApplication(); }
-
     void SetUp() override {
         window = std::make_unique<QtMainWindow>();
         window->SetEvents(&events);

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "qt/qt_application.h"
 
 namespace ostrel {
 namespace {
@@ -20,7 +19,6 @@ void ExpectSame(const Rect& a, const Rect& b, const char* what) {
 }
 
 TEST(QtScreens, GivesTheMonitorOfTheWindowOrTheWholeDesktop) {
-    test::EnsureQtApplication();
     QScreen* primary = QGuiApplication::primaryScreen();
     ASSERT_NE(primary, nullptr);
     const QRect g = primary->geometry();

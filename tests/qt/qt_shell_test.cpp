@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "qt/qt_application.h"
 #include "support/temp_dir.h"
 
 namespace ostrel {
@@ -59,7 +58,6 @@ TEST(QtShell, WritesAndDeletesTheAutostartEntryInTheConfigFolder) {
 }
 
 TEST(QtShell, OpensNothingButWebAndMailAddresses) {
-    test::EnsureQtApplication();
     QtShell shell;
     for (const char* address : {"file:///etc/passwd", "/bin/sh", "javascript:x", "http://a b/",
                                 "mailto:"}) {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "qt/qt_application.h"
+#include "qt/event_wait.h"
 
 namespace ostrel {
 namespace {
@@ -21,7 +21,6 @@ std::string UniqueName(const char* test) {
 }
 
 TEST(QtSingleInstance, ASecondClaimAsksTheFirstToComeForward) {
-    test::EnsureQtApplication();
     const std::string name = UniqueName("second");
     CountingEvents events;
     auto first = std::make_unique<QtSingleInstance>();
@@ -49,7 +48,6 @@ TEST(QtSingleInstance, NamesDifferBetweenUsersAndSessions) {
 }
 
 TEST(QtSingleInstance, OtherNamesDoNotCollide) {
-    test::EnsureQtApplication();
     QtSingleInstance a, b;
     EXPECT_EQ(a.Claim(UniqueName("a")), InstanceClaim::First);
     EXPECT_EQ(b.Claim(UniqueName("b")), InstanceClaim::First);

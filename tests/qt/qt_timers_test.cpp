@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "qt/qt_application.h"
+#include "qt/event_wait.h"
 
 namespace ostrel {
 namespace {
@@ -28,7 +28,6 @@ public:
 
 class QtTimersTest : public ::testing::Test {
 protected:
-    QtTimersTest() { test::EnsureQtApplication(); }
     void SetUp() override { timers.SetEvents(&events); }
 
     QtTimers timers;

@@ -4,10 +4,6 @@
 
 namespace ostrel::test {
 
-// Makes the one QApplication of the test process, on the offscreen platform,
-// the first time it is called.
-void EnsureQtApplication();
-
 // Runs the event loop until `done` returns true or `timeoutMs` passes;
 // returns the last answer of `done`.
 template <typename Condition>
