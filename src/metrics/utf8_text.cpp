@@ -12,6 +12,24 @@ size_t ClaimedLength(unsigned char lead) {
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+// Length of the valid sequence at the start of text, or 0 when it is not valid. The
+// bounds of the second byte rule out overlong forms, surrogates and values above
+// U+10FFFF.
+size_t ValidSequenceLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return 1;
+    const size_t length = ClaimedLength(lead);
+    if (length == 1 || text.size() < length) return 0;
+    const auto second = static_cast<unsigned char>(text[1]);
+    const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (second < low || second > high) return 0;
+    for (size_t i = 2; i < length; ++i) {
+        if (!IsContinuation(text[i])) return 0;
+    }
+    return length;
+}
+
 }  // namespace
 
 size_t Utf8CharLengthAt(std::string_view text, size_t pos) {
@@ -32,6 +50,15 @@ std::string_view Utf8Prefix(std::string_view text, size_t maxBytes) {
         end = next;
     }
     return text.substr(0, end);
+}
+
+bool IsValidUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const size_t length = ValidSequenceLength(text);
+        if (length == 0) return false;
+        text.remove_prefix(length);
+    }
+    return true;
 }
 
 }  // namespace ostrel

@@ -13,4 +13,8 @@ size_t Utf8CharLengthAt(std::string_view text, size_t pos);
 // character boundary: fixed text limits never split a character.
 std::string_view Utf8Prefix(std::string_view text, size_t maxBytes);
 
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. Files that
+// fail it are taken to be in the legacy encoding.
+bool IsValidUtf8(std::string_view text);
+
 }  // namespace ostrel

@@ -49,5 +49,23 @@ TEST(Utf8Prefix, CutsOnCharacterBoundaries) {
     }
 }
 
+TEST(IsValidUtf8, AcceptsOnlyStrictUtf8) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"plain ascii", true},
+        {"\xC3\xA9", true},
+        {"日本", true},
+        {"\xF0\x9F\x98\x80", true},
+        {std::string("a\0b", 3), true},
+        {"\xC0\xAF", false},          // overlong '/'
+        {"\xE0\x80\xAF", false},      // overlong in three bytes
+        {"\xED\xA0\x80", false},      // surrogate
+        {"\xF4\x90\x80\x80", false},  // above U+10FFFF
+        {"\xE6\x97", false},          // cut short
+        {"\x80", false},              // stray continuation
+        {"\x93\xFA\x96\x7B", false},  // Shift_JIS
+    };
+    for (const auto& [text, valid] : cases) EXPECT_EQ(IsValidUtf8(text), valid) << text;
+}
+
 }  // namespace
 }  // namespace ostrel
