@@ -1,0 +1,37 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace ostrel {
+
+enum class FileReadStatus {
+    Failed,     // missing, not a regular file, or unreadable; no bytes
+    Complete,   // the whole file is in the buffer
+    Truncated,  // the file is longer than the cap; the buffer holds its first bytes
+};
+
+// The file operations the settings and skin loaders need. Paths are UTF-8 and use
+// '/' (the Windows file API takes it as well).
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Reads at most maxBytes bytes from the start of the file into bytes, so that an
+    // enormous or endless file can never take more than the caller allows.
+    virtual FileReadStatus ReadFile(const std::string& path, std::size_t maxBytes,
+                                    std::string& bytes) const = 0;
+
+    // Replaces the file's content as one step: either the new bytes are all in place
+    // or the old file is left exactly as it was. Returns 1 or 0.
+    virtual int WriteFileAtomic(const std::string& path, std::string_view bytes) = 0;
+
+    // Creates the folder and every missing folder above it. Returns 1 when the folder
+    // exists afterwards, 0 otherwise.
+    virtual int CreateFolders(const std::string& path) = 0;
+
+    // 1 when path names an existing regular file (or a link to one), else 0.
+    virtual int FileExists(const std::string& path) const = 0;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/file_system.h"
+
+namespace ostrel {
+
+// FileSystem over the POSIX file calls.
+class PosixFileSystem final : public FileSystem {
+public:
+    FileReadStatus ReadFile(const std::string& path, std::size_t maxBytes,
+                            std::string& bytes) const override;
+    int WriteFileAtomic(const std::string& path, std::string_view bytes) override;
+    int CreateFolders(const std::string& path) override;
+    int FileExists(const std::string& path) const override;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,26 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace ostrel::test {
+
+// Files and folders in memory. Paths are compared exactly as given.
+class FakeFileSystem final : public FileSystem {
+public:
+    std::map<std::string, std::string> files;
+    std::set<std::string> folders;
+    // When set, every WriteFileAtomic fails and leaves the files as they were.
+    bool failWrites = false;
+    int writeCount = 0;
+
+    FileReadStatus ReadFile(const std::string& path, std::size_t maxBytes,
+                            std::string& bytes) const override;
+    int WriteFileAtomic(const std::string& path, std::string_view bytes) override;
+    int CreateFolders(const std::string& path) override;
+    int FileExists(const std::string& path) const override;
+};
+
+}  // namespace ostrel::test
