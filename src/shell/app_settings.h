@@ -1,0 +1,74 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ostrel {
+
+// View-mode bits of AppSettings::WinView; each is tested on its own.
+inline constexpr int32_t ViewTopmost = 0x01;
+inline constexpr int32_t ViewBottom = 0x02;
+inline constexpr int32_t ViewAutoHide = 0x04;
+inline constexpr int32_t ViewAutoTransparent = 0x08;
+inline constexpr int32_t ViewClickThrough = 0x10;
+
+inline constexpr std::size_t kInterfaceSettingCount = 20;
+inline constexpr std::size_t kDriveSettingCount = 26;  // A to Z
+inline constexpr std::size_t kHotkeyCount = 4;
+inline constexpr std::size_t kMacTextMaxBytes = 19;
+inline constexpr std::size_t kSkinSettingMaxBytes = 259;
+
+// The transparency submenu's levels in percent, item k showing level k.
+inline constexpr std::array<int32_t, 16> TransparencyLevels{0,  10, 20, 25, 30, 35, 40, 45,
+                                                            50, 55, 60, 65, 70, 75, 80, 90};
+
+// What the four hotkeys do (Function1 to Function4) is fixed; these are the keys
+// they get until the user changes them.
+inline constexpr std::array<std::string_view, kHotkeyCount> kHotkeyDefaultTexts{
+    "Ctrl + Shift + /", "Ctrl + Shift + _", "Ctrl + Shift + F5", "Ctrl + Shift + F6"};
+
+inline constexpr std::string_view kDefaultSkinSetting = "Default/skin.ini";
+
+struct InterfaceSetting {
+    int32_t selected = 0;
+    std::string macText;   // "%2.2x:...", at most kMacTextMaxBytes
+    int64_t lastSeen = 0;  // seconds since 1970-01-01 UTC
+
+    bool operator==(const InterfaceSetting&) const = default;
+};
+
+struct HotkeySetting {
+    int32_t enabled = 0;
+    int32_t modifiers = 0;  // kHotkeyAlt, kHotkeyCtrl, ... of platform/hotkeys.h
+    int32_t key = 0;        // virtual-key code
+
+    bool operator==(const HotkeySetting&) const = default;
+};
+
+struct HotkeySet {
+    int32_t enabled = 0;  // 0: no hotkey is registered at all
+    int32_t count = static_cast<int32_t>(kHotkeyCount);
+    std::array<HotkeySetting, kHotkeyCount> entries{};
+
+    bool operator==(const HotkeySet&) const = default;
+};
+
+// The user's choices that outlive a run.
+struct AppSettings {
+    int32_t WinPosX = 0;
+    int32_t WinPosY = 0;
+    std::string Skin;    // the skin's "skin.ini" relative to the skin folder
+    int32_t Layer = 0;   // transparency in percent
+    int32_t WinView = 0;
+    int32_t WinLock = 0;
+    int32_t WinMin = 0;
+    std::array<InterfaceSetting, kInterfaceSettingCount> interfaces{};
+    std::array<int32_t, kDriveSettingCount> drives{};
+    HotkeySet hotkeys;
+
+    bool operator==(const AppSettings&) const = default;
+};
+
+}  // namespace ostrel

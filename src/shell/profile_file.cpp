@@ -1,0 +1,178 @@
+#include "shell/profile_file.h"
+
+#include "platform/file_system.h"
+#include "shell/ascii_case.h"
+#include "shell/text_int.h"
+#include "metrics/utf8_text.h"
+#include "skin/skin_text.h"
+
+namespace ostrel {
+namespace {
+
+// The line without its line end, and without anything from a NUL byte on.
+std::string_view Body(const std::string& line) {
+    std::string_view body = line;
+    body = body.substr(0, body.find('\0'));
+    if (body.ends_with('\n')) body.remove_suffix(1);
+    if (body.ends_with('\r')) body.remove_suffix(1);
+    return body;
+}
+
+std::optional<std::string_view> HeaderName(const std::string& line) {
+    const std::string_view body = TrimText(Body(line));
+    if (!body.starts_with('[')) return std::nullopt;
+    const std::string_view rest = body.substr(1);
+    return TrimText(rest.substr(0, rest.find(']')));
+}
+
+struct KeyValue {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::optional<KeyValue> KeyLine(const std::string& line) {
+    const std::string_view body = TrimText(Body(line));
+    if (body.empty() || body[0] == ';' || body[0] == '[') return std::nullopt;
+    const std::size_t equals = body.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    return KeyValue{TrimText(body.substr(0, equals)), TrimText(body.substr(equals + 1))};
+}
+
+bool HasLineBreakOrNul(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+bool CanFormLine(std::string_view section, std::string_view key, std::string_view value) {
+    if (HasLineBreakOrNul(section) || HasLineBreakOrNul(key) || HasLineBreakOrNul(value)) {
+        return false;
+    }
+    // Names that would read back differently from how they were written.
+    if (TrimText(section) != section || TrimText(key) != key) return false;
+    return !section.empty() && !key.empty() && section.find(']') == std::string_view::npos &&
+           key.find('=') == std::string_view::npos && key[0] != ';' && key[0] != '[';
+}
+
+std::string FirstLineEnd(std::string_view text) {
+    const std::size_t lf = text.find('\n');
+    return lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r' ? "\r\n" : "\n";
+}
+
+}  // namespace
+
+ProfileFile::ProfileFile(FileSystem& files, std::string path)
+    : files_(files), path_(std::move(path)) {}
+
+int ProfileFile::Load() {
+    lines_.clear();
+    std::string text;
+    const FileReadStatus status = files_.ReadFile(path_, kProfileFileMaxBytes, text);
+    if (status == FileReadStatus::Failed) return 0;
+    if (status == FileReadStatus::Truncated) {
+        const std::size_t lastBreak = text.rfind('\n');
+        text.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+    }
+    newline_ = FirstLineEnd(text);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t lf = text.find('\n', start);
+        const std::size_t end = lf == std::string::npos ? text.size() : lf + 1;
+        lines_.emplace_back(text, start, end - start);
+        start = end;
+    }
+    return 1;
+}
+
+std::string ProfileFile::Joined() const {
+    std::string text;
+    for (const std::string& line : lines_) text += line;
+    return text;
+}
+
+int ProfileFile::Save() {
+    std::string text = Joined();
+    if (text.size() > kProfileFileMaxBytes) {
+        ProfileFile fresh(files_, path_);
+        for (const Written& w : written_) fresh.WriteString(w.section, w.key, w.value);
+        text = fresh.Joined();
+    }
+    return files_.WriteFileAtomic(path_, text);
+}
+
+std::optional<ProfileFile::Span> ProfileFile::FindSection(std::string_view section) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const auto name = HeaderName(lines_[i]);
+        if (!name || !EqualsIgnoreAsciiCase(*name, section)) continue;
+        std::size_t end = i + 1;
+        while (end < lines_.size() && !HeaderName(lines_[end])) ++end;
+        return Span{i, end};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ProfileFile::FindKey(const Span& span, std::string_view key) const {
+    for (std::size_t i = span.header + 1; i < span.end; ++i) {
+        const auto pair = KeyLine(lines_[i]);
+        if (pair && EqualsIgnoreAsciiCase(pair->key, key)) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> ProfileFile::FindValue(std::string_view section,
+                                                       std::string_view key) const {
+    const auto span = FindSection(section);
+    if (!span) return std::nullopt;
+    const auto line = FindKey(*span, key);
+    if (!line) return std::nullopt;
+    return KeyLine(lines_[*line])->value;
+}
+
+int ProfileFile::ReadInt(std::string_view section, std::string_view key,
+                         int defaultValue) const {
+    const auto value = FindValue(section, key);
+    return value && !value->empty() ? TextToInt(*value) : defaultValue;
+}
+
+std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::size_t maxBytes) const {
+    const auto value = FindValue(section, key);
+    return std::string(Utf8Prefix(value ? *value : defaultValue, maxBytes));
+}
+
+void ProfileFile::EndLastLine() {
+    if (!lines_.empty() && !lines_.back().ends_with('\n')) lines_.back() += newline_;
+}
+
+int ProfileFile::WriteString(std::string_view section, std::string_view key,
+                             std::string_view value) {
+    if (!CanFormLine(section, key, value)) return 0;
+    written_.push_back({std::string(section), std::string(key), std::string(value)});
+    std::string line;
+    line.append(key).append("=").append(value);
+    const auto span = FindSection(section);
+    if (!span) {
+        EndLastLine();
+        if (!lines_.empty() && !TrimText(Body(lines_.back())).empty()) lines_.push_back(newline_);
+        std::string header;
+        header.append("[").append(section).append("]").append(newline_);
+        lines_.push_back(std::move(header));
+        lines_.push_back(line + newline_);
+        return 1;
+    }
+    if (const auto existing = FindKey(*span, key)) {
+        std::string& old = lines_[*existing];
+        const std::size_t bodyEnd = old.find_last_not_of("\r\n") + 1;
+        old = line + old.substr(bodyEnd);
+        return 1;
+    }
+    // After the section's last key, so that blank lines and comments that lead into
+    // the next section stay in front of it.
+    std::size_t after = span->header;
+    for (std::size_t i = span->header + 1; i < span->end; ++i) {
+        if (KeyLine(lines_[i])) after = i;
+    }
+    if (after + 1 == lines_.size()) EndLastLine();
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after) + 1, line + newline_);
+    return 1;
+}
+
+}  // namespace ostrel
