@@ -4,7 +4,8 @@
 # the wallpaper when none runs), holes show the desktop and let clicks
 # through, hints for the task bar and stacking are set, click-through works,
 # global key and pointer state is read, a starting notification area and the
-# work area it takes are reported, and SIGTERM ends the orderly way.
+# work area it takes are reported, a new wallpaper is blended in, and SIGTERM
+# ends the orderly way.
 set -euo pipefail
 bin=${1:?folder of the built programs}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -110,6 +111,14 @@ send "move 300 200"
 desktop_wait_pixel 310 210 255 0 0 2 10 || desktop_fail "moved window not shown"
 desktop_wait_pixel 400 260 0 128 127 2 10 || desktop_fail "not blended at the new place"
 desktop_wait_pixel 400 210 0 0 255 2 10 || desktop_fail "hole not cut at the new place"
+ask "rect" '^rect '
+[ "$said" = "rect 300 200 420 280" ] || desktop_fail "window rectangle read back as $said"
+
+# A new wallpaper is blended in as soon as it is published, with no new frame.
+send "hold"
+hsetroot -solid '#00ff00' >/dev/null 2>&1
+desktop_wait_pixel 400 260 0 255 0 2 10 || desktop_fail "new wallpaper not blended in"
+desktop_wait_pixel 310 210 255 0 0 2 10 || desktop_fail "opaque pixels changed with the wallpaper"
 
 # SIGTERM: the program hears of the session ending and leaves by itself.
 kill -TERM "$probe"

@@ -3,6 +3,7 @@
 // window event and every answer goes to standard output, one per line.
 //
 //   push A            show the test frame with window alpha A (and again every 250 ms)
+//   hold              stop pushing again
 //   move X Y | show | shownoactivate | hide | raise
 //   layer top|bottom|normal      clickthrough 0|1
 //   rect | input | status | quit
@@ -66,6 +67,8 @@ public:
             alpha_ = static_cast<uint8_t>(a);
             window_.PushFrame(frame_, alpha_);
             timers_.StartTimer(1, 250);
+        } else if (verb == "hold") {
+            timers_.StopTimer(1);
         } else if (verb == "move") {
             window_.Move({a, b});
         } else if (verb == "show") {
