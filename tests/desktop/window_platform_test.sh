@@ -91,9 +91,13 @@ ask "input" '^input '
 xdotool keyup ctrl
 
 # A notification area starting is announced, and its strut changes the work area.
+# The two come in either order.
+from=$seen
 desktop_start_tray
-expect '^tray$'
-expect '^workarea$'
+for event in tray workarea; do
+    desktop_wait_line "$log" "^$event\$" 10 "$from" >/dev/null || desktop_fail "probe never said: $event"
+done
+seen=$(wc -l <"$log")
 
 # The window alpha: opaque red at 128 over blue.
 send "push 128"
