@@ -29,6 +29,7 @@ int Preview(const std::vector<SkinOutput>& skins, const QString& out) {
             if (frame.isNull()) return Fail(skin.folder + "/" + ini.fileName() + " has no background");
             QString base = QString::fromStdString(skin.folder + "-" + ini.fileName()).replace(".ini", "");
             PreviewSheet(frame, 2).save(out + "/" + base + ".png");
+            PreviewSheet(frame, 1).save(out + "/" + base + "-1x.png");
         }
     }
     return 0;

@@ -258,6 +258,7 @@ void PreviewLabel(QPainter& p, const SkinOutput& skin, const Section& s) {
     QString q = QString::fromStdString(text);
     double w = metrics.horizontalAdvance(q);
     double x = align == "RIGHT" ? at.x() - w : align == "CENTER" ? at.x() - w / 2 : at.x();
+    x += font.pixelSize() / 6.0;  // the program leaves a sixth of an em before the text
     int r = 0, g = 0, b = 0;
     std::sscanf(s.Get("TextColor").c_str(), "%d,%d,%d", &r, &g, &b);
     p.setFont(font);

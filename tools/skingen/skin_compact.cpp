@@ -49,9 +49,9 @@ QImage DrawBody() {
     p.setPen(QPen(Rgb(0xffffff, 40), 1));
     p.drawPath(RoundedRect(QRectF(1.5, 1.5, kWidth - 3, kHeight - 3), (kHeight - 3) / 2.0));
     for (int x : {84, 176, 268}) DrawHairline(p, QPointF(x + 0.5, 9), QPointF(x + 0.5, kHeight - 10), Rgb(0xffffff, 26));
-    StrokeStyle caption{5, 0.2, 1.6, kMuted};
-    DrawStrokeText(p, QPointF(98, 11), "CPU", caption);
-    DrawStrokeText(p, QPointF(190, 11), "MEM", caption);
+    StrokeStyle caption{6, 0.19, 1.6, kMuted};
+    DrawStrokeText(p, QPointF(98, 10), "CPU", caption);
+    DrawStrokeText(p, QPointF(190, 10), "MEM", caption);
     // Unlit lamps live in the background: a blinking lamp that is off shows
     // them, so blinking never leaves a hole.
     DrawLamp(p, kBeatLamp, 3.2, kBeat, false);

@@ -48,11 +48,11 @@ QImage DrawBackground(const Theme& t) {
         track.radius = r.height() / 2.0;
         DrawWell(p, r, track);
     }
-    StrokeStyle caption{5, 0.2, 1.6, t.muted};
+    StrokeStyle caption{6, 0.19, 1.6, t.muted};
     const char* lamps[3] = {"DISK I/O", "READ", "WRITE"};
     for (int i = 0; i < 3; ++i) {
         DrawLamp(p, QPointF(kLampX[i] + 6, kLampY + 6), 3.4, t.disk, false);
-        DrawStrokeText(p, QPointF(kLampX[i] + 16, kLampY + 3.5), lamps[i], caption);
+        DrawStrokeText(p, QPointF(kLampX[i] + 16, kLampY + 3), lamps[i], caption);
     }
     return image;
 }
