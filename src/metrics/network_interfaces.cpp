@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "metrics/bounded_text.h"
+#include "metrics/utf8_text.h"
 #include "metrics/sampling_cadence.h"
 
 namespace ostrel {
@@ -43,8 +43,8 @@ void UpdateSlotFields(InterfaceSlot& slot, const IpAddressRow& address, const In
                       std::string_view mac) {
     slot.present = 1;
     slot.ifIndex = row.ifIndex;
-    AssignBoundedText(slot.macText, mac, MacTextMaxBytes);
-    AssignBoundedText(slot.description, CleanInterfaceDescription(row), DescriptionMaxBytes);
+    slot.macText.assign(Utf8Prefix(mac, MacTextMaxBytes));
+    slot.description.assign(Utf8Prefix(CleanInterfaceDescription(row), DescriptionMaxBytes));
     slot.ipAddress = address.address;
     slot.subnetMask = address.mask;
     slot.speed = row.speed;

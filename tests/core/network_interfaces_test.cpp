@@ -64,6 +64,25 @@ TEST(NetworkInterfaces, DescriptionLosesTrailingBlanksAndSchedulerSuffix) {
     }
 }
 
+TEST(NetworkInterfaces, LongDescriptionsAreCutOnCharacterBoundaries) {
+    std::string threeByte;
+    for (int k = 0; k < 85; ++k) threeByte += "あ";  // 255 bytes
+    const struct {
+        std::string raw;
+        size_t kept;
+    } cases[] = {{std::string(256, 'x'), 255}, {"a" + threeByte, 253}, {threeByte, 255}};
+    for (const auto& c : cases) {
+        NetworkBench net;
+        net.system.ipRows.push_back({0x0100007F, 1, 0xFF});
+        net.system.interfaceRows.push_back(
+            MakeInterfaceRow(1, InterfaceTypeLoopback, MacA, c.raw, OperStatusOperational));
+        net.Tick();
+        const InterfaceSlot& slot = *net.SlotOf("00:1a:2b:3c:4d:5e");
+        EXPECT_EQ(slot.description.size(), c.kept);
+        EXPECT_EQ(slot.description, c.raw.substr(0, c.kept));
+    }
+}
+
 TEST(NetworkInterfaces, MaximaRoundUpToMultiplesOf5120) {
     const struct {
         double max, expected;

@@ -1,0 +1,88 @@
+#include "platform/linux/diskstats.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/linux/kernel_files.h"
+#include "platform/linux/kernel_text.h"
+
+namespace ostrel {
+
+namespace {
+
+bool ParseLine(std::string_view line, DiskStatLine& out) {
+    uint64_t values[7] = {};
+    uint64_t major = 0;
+    uint64_t minor = 0;
+    if (!ParseUnsigned(NextField(line), major) || !ParseUnsigned(NextField(line), minor)) {
+        return false;
+    }
+    const std::string_view name = NextField(line);
+    if (name.empty() || name.size() >= out.name.size()) return false;
+    for (uint64_t& value : values) {
+        if (!ParseUnsigned(NextField(line), value)) return false;
+    }
+    out = DiskStatLine{};
+    out.major = static_cast<uint32_t>(major);
+    out.minor = static_cast<uint32_t>(minor);
+    std::memcpy(out.name.data(), name.data(), name.size());
+    out.sectorsRead = values[2];
+    out.sectorsWritten = values[6];
+    return true;
+}
+
+}  // namespace
+
+void ParseDiskstats(std::string_view text, std::vector<DiskStatLine>& lines) {
+    lines.clear();
+    std::string_view line;
+    DiskStatLine parsed;
+    while (NextLine(text, line)) {
+        if (ParseLine(line, parsed)) lines.push_back(parsed);
+    }
+}
+
+bool IsPhysicalDiskLink(std::string_view linkTarget) {
+    return !linkTarget.empty() && linkTarget.find("/virtual/") == std::string_view::npos;
+}
+
+bool DiskTotalsReader::SameDevicesAsBefore() const {
+    if (lines_.size() != knownLines_.size()) return false;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].major != knownLines_[i].major || lines_[i].minor != knownLines_[i].minor) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DiskTotalsReader::ClassifyDevices() {
+    knownLines_ = lines_;
+    physical_.assign(lines_.size(), 0);
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        // /sys/block names use '!' where /proc/diskstats shows a '/'.
+        std::array<char, 32> name = lines_[i].name;
+        std::replace(name.begin(), name.end(), '/', '!');
+        KernelPath path(root_);
+        path.Add("sys/block").Add(name.data());
+        char target[512];
+        physical_[i] = IsPhysicalDiskLink(ReadLinkTarget(path, target, sizeof target)) ? 1 : 0;
+    }
+}
+
+int DiskTotalsReader::Read(DiskTotals& totals) {
+    KernelPath path(root_);
+    path.Add("proc/diskstats");
+    if (file_.Read(path) != 1) return 0;
+    ParseDiskstats(file_.view(), lines_);
+    if (!SameDevicesAsBefore()) ClassifyDevices();
+    totals = DiskTotals{};
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (!physical_[i]) continue;
+        totals.bytesRead += lines_[i].sectorsRead * DiskStatSectorBytes;
+        totals.bytesWritten += lines_[i].sectorsWritten * DiskStatSectorBytes;
+    }
+    return 1;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,148 @@
+#include "platform/linux/netlink_addresses.h"
+
+#include <linux/if_addr.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace ostrel {
+
+namespace {
+
+constexpr size_t ReceiveBufferSize = 32768;
+
+uint32_t AddressFromBytes(const unsigned char* bytes) {
+    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+}
+
+// The message's fixed part and attributes, copied out so that nothing is read
+// through a misaligned pointer.
+void ParseAddressMessage(const char* payload, size_t length, std::vector<IpAddressRow>& rows) {
+    ifaddrmsg header;
+    if (length < sizeof header) return;
+    std::memcpy(&header, payload, sizeof header);
+    if (header.ifa_family != AF_INET) return;
+    bool haveLocal = false;
+    bool haveAddress = false;
+    uint32_t local = 0;
+    uint32_t address = 0;
+    size_t offset = NLMSG_ALIGN(sizeof header);
+    while (offset + sizeof(rtattr) <= length) {
+        rtattr attribute;
+        std::memcpy(&attribute, payload + offset, sizeof attribute);
+        if (attribute.rta_len < sizeof attribute || offset + attribute.rta_len > length) break;
+        const size_t dataLength = attribute.rta_len - RTA_LENGTH(0);
+        const auto* data = reinterpret_cast<const unsigned char*>(payload + offset + RTA_LENGTH(0));
+        if (dataLength >= 4 && attribute.rta_type == IFA_LOCAL) {
+            local = AddressFromBytes(data);
+            haveLocal = true;
+        } else if (dataLength >= 4 && attribute.rta_type == IFA_ADDRESS) {
+            address = AddressFromBytes(data);
+            haveAddress = true;
+        }
+        offset += RTA_ALIGN(attribute.rta_len);
+    }
+    // On a point-to-point link IFA_ADDRESS is the peer; the own address is IFA_LOCAL.
+    if (!haveLocal && !haveAddress) return;
+    rows.push_back({haveLocal ? local : address, header.ifa_index,
+                    PrefixToMask(header.ifa_prefixlen)});
+}
+
+}  // namespace
+
+uint32_t PrefixToMask(uint32_t prefixLength) {
+    uint32_t mask = 0;
+    for (uint32_t octet = 0; octet < 4; ++octet) {
+        const uint32_t used = octet * 8;
+        const uint32_t bits = prefixLength <= used ? 0 : (prefixLength - used > 8 ? 8 : prefixLength - used);
+        const uint32_t value = (0xFF00u >> bits) & 0xFFu;
+        mask |= value << (8 * octet);
+    }
+    return mask;
+}
+
+DumpState ParseAddressDump(std::string_view bytes, uint32_t sequence,
+                           std::vector<IpAddressRow>& rows) {
+    size_t offset = 0;
+    while (offset + sizeof(nlmsghdr) <= bytes.size()) {
+        nlmsghdr header;
+        std::memcpy(&header, bytes.data() + offset, sizeof header);
+        if (header.nlmsg_len < sizeof header || offset + header.nlmsg_len > bytes.size()) {
+            return DumpState::Failed;
+        }
+        if (header.nlmsg_seq == sequence) {
+            if (header.nlmsg_type == NLMSG_DONE) return DumpState::Done;
+            if (header.nlmsg_type == NLMSG_ERROR) return DumpState::Failed;
+            if (header.nlmsg_type == RTM_NEWADDR) {
+                ParseAddressMessage(bytes.data() + offset + NLMSG_HDRLEN,
+                                    header.nlmsg_len - NLMSG_HDRLEN, rows);
+            }
+        }
+        offset += NLMSG_ALIGN(header.nlmsg_len);
+    }
+    return DumpState::More;
+}
+
+NetlinkAddressReader::~NetlinkAddressReader() { Close(); }
+
+int NetlinkAddressReader::Open() {
+    if (socket_ >= 0) return 1;
+    socket_ = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
+    if (socket_ < 0) return 0;
+    sockaddr_nl local{};
+    local.nl_family = AF_NETLINK;
+    if (bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+        Close();
+        return 0;
+    }
+    buffer_.resize(ReceiveBufferSize);
+    return 1;
+}
+
+void NetlinkAddressReader::Close() {
+    if (socket_ >= 0) close(socket_);
+    socket_ = -1;
+}
+
+int NetlinkAddressReader::Read(std::vector<IpAddressRow>& rows) {
+    rows.clear();
+    if (Open() != 1) return 0;
+    struct {
+        nlmsghdr header;
+        ifaddrmsg body;
+    } request{};
+    request.header.nlmsg_len = NLMSG_LENGTH(sizeof request.body);
+    request.header.nlmsg_type = RTM_GETADDR;
+    request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    request.header.nlmsg_seq = ++sequence_;
+    request.body.ifa_family = AF_INET;
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    if (sendto(socket_, &request, request.header.nlmsg_len, 0,
+               reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0) {
+        Close();  // a fresh socket next time
+        return 0;
+    }
+    for (;;) {
+        const ssize_t n = recv(socket_, buffer_.data(), buffer_.size(), MSG_TRUNC);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || static_cast<size_t>(n) > buffer_.size()) {
+            Close();
+            return 0;
+        }
+        const DumpState state = ParseAddressDump(
+            std::string_view(buffer_.data(), static_cast<size_t>(n)), sequence_, rows);
+        if (state == DumpState::Done) return 1;
+        if (state == DumpState::Failed) {
+            Close();
+            return 0;
+        }
+    }
+}
+
+}  // namespace ostrel

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/system_info.h"
+
+namespace ostrel {
+
+// The IPv4 address table from a route netlink dump of the addresses, the
+// messages described in Documentation/userspace-api/netlink/intro.rst and
+// rtnetlink(7). The dump goes through one socket kept open and one buffer,
+// so a steady tick allocates nothing (getifaddrs allocates every call).
+
+enum class DumpState { More, Done, Failed };
+
+// A prefix length as a mask with the first octet in the lowest byte.
+uint32_t PrefixToMask(uint32_t prefixLength);
+
+// Adds the rows of the IPv4 address messages in bytes that belong to the
+// dump with the given sequence number; Done at the end-of-dump message.
+DumpState ParseAddressDump(std::string_view bytes, uint32_t sequence,
+                           std::vector<IpAddressRow>& rows);
+
+class NetlinkAddressReader {
+public:
+    NetlinkAddressReader() = default;
+    ~NetlinkAddressReader();
+    NetlinkAddressReader(const NetlinkAddressReader&) = delete;
+    NetlinkAddressReader& operator=(const NetlinkAddressReader&) = delete;
+
+    // 1 with the whole table in rows, 0 when the dump fails.
+    int Read(std::vector<IpAddressRow>& rows);
+
+private:
+    int Open();
+    void Close();
+    int socket_ = -1;
+    uint32_t sequence_ = 0;
+    std::vector<char> buffer_;
+};
+
+}  // namespace ostrel

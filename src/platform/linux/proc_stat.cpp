@@ -1,0 +1,70 @@
+#include "platform/linux/proc_stat.h"
+
+#include "platform/linux/kernel_text.h"
+
+namespace ostrel {
+
+namespace {
+
+// Older kernels give fewer columns; the missing ones stay 0.
+bool ParseJiffies(std::string_view fields, CpuJiffies& out) {
+    uint64_t* columns[] = {&out.user, &out.nice,    &out.system,  &out.idle,
+                           &out.iowait, &out.irq, &out.softirq, &out.steal};
+    int parsed = 0;
+    for (uint64_t* column : columns) {
+        const std::string_view field = NextField(fields);
+        if (field.empty()) break;
+        if (!ParseUnsigned(field, *column)) return false;
+        ++parsed;
+    }
+    return parsed >= 4;
+}
+
+uint64_t ToHundredNanoseconds(uint64_t ticks, uint64_t ticksPerSecond) {
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(ticks) * 10'000'000u;
+    return static_cast<uint64_t>(scaled / ticksPerSecond);
+}
+
+}  // namespace
+
+int ParseProcStat(std::string_view text, ProcStat& out) {
+    out.hasTotal = false;
+    out.total = CpuJiffies{};
+    out.processors.clear();
+    std::string_view line;
+    while (NextLine(text, line)) {
+        if (line.substr(0, 3) != "cpu") continue;
+        std::string_view rest = line;
+        const std::string_view name = NextField(rest);
+        CpuJiffies jiffies;
+        if (!ParseJiffies(rest, jiffies)) continue;
+        if (name == "cpu") {
+            out.hasTotal = true;
+            out.total = jiffies;
+            continue;
+        }
+        uint64_t number = 0;
+        if (!ParseUnsigned(name.substr(3), number) || number > INT32_MAX) continue;
+        out.processors.push_back({static_cast<int32_t>(number), jiffies});
+    }
+    return out.hasTotal ? 1 : 0;
+}
+
+const CpuLine* FindProcessor(const ProcStat& stat, int32_t number) {
+    for (const CpuLine& line : stat.processors) {
+        if (line.number == number) return &line;
+    }
+    return nullptr;
+}
+
+SystemTimes ToSystemTimes(const ProcStat& stat, uint64_t ticksPerSecond) {
+    SystemTimes times;
+    times.processorCount = static_cast<uint32_t>(stat.processors.size());
+    if (times.processorCount == 0 || ticksPerSecond == 0) return times;
+    times.idleTime = ToHundredNanoseconds(stat.total.Idle(), ticksPerSecond);
+    times.currentTime =
+        ToHundredNanoseconds(stat.total.Total(), ticksPerSecond) / times.processorCount;
+    return times;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/system_info.h"
+
+namespace ostrel {
+
+// The interface table from /sys/class/net/<name>/, whose attributes are
+// described in Documentation/ABI/testing/sysfs-class-net and, for operstate,
+// Documentation/networking/operstates.rst.
+
+// ARPHRD_* hardware types as the interface types the program knows.
+uint32_t InterfaceTypeFromArphrd(uint64_t arphrd);
+
+// "up" is operational; "unknown" (drivers that do not track the link, such as
+// the loopback) counts as operational while the interface is up in flags;
+// "dormant" is still connecting; everything else is not operational.
+uint32_t OperStatusFrom(std::string_view operstate, uint64_t flags);
+
+// "aa:bb:cc:dd:ee:ff" (any number of bytes, at most eight kept) into the row;
+// false for text that is not hexadecimal pairs joined by colons.
+bool ParseHardwareAddress(std::string_view text, InterfaceRow& row);
+
+// The speed attribute in Mbit/s as bit/s, held to 32 bits; 0 when unknown.
+uint32_t LinkSpeedBits(std::string_view text);
+
+// "0x1003" as a number; 0 for anything else.
+uint64_t ParseHexFlags(std::string_view text);
+
+// One row per folder of <root>/sys/class/net; the rows reuse rows' storage.
+// Returns 0 when the folder cannot be listed.
+int ReadInterfaceTable(const std::string& root, std::vector<InterfaceRow>& rows);
+
+}  // namespace ostrel

@@ -1,0 +1,207 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/if_packet.h>
+#include <net/ethernet.h>
+#include <net/if.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "metrics/network_interfaces.h"
+#include "platform/linux/linux_system_info.h"
+#include "support/fresh_store.h"
+#include "support/temp_dir.h"
+
+namespace ostrel::test {
+namespace {
+
+constexpr int FramesPerTick = 25;
+constexpr size_t FrameBytes = 1000;
+constexpr int MeasuredTicks = 4;
+
+// What the child, inside its own network namespace, saw.
+struct TrafficResult {
+    int ran = 0;
+    char reason[160] = {};
+    int found = 0;
+    int macMatches = 0;
+    int selected = 0;
+    int displayed = 0;
+    uint32_t ipAddress = 0;
+    uint32_t subnetMask = 0;
+    double upRate = -1;
+    double downRate = -1;
+    uint32_t outDelta = 0;
+    uint32_t inDelta = 0;
+};
+
+double Now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+std::string Attribute(const std::string& name, const char* attribute) {
+    std::string text = ReadWholeFile("/sys/class/net/" + name + "/" + attribute);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+bool WaitUntilUp(const std::string& name) {
+    const double deadline = Now() + 10.0;
+    while (Now() < deadline) {
+        if (Attribute(name, "operstate") == "up") return true;
+        usleep(10'000);
+    }
+    return false;
+}
+
+void WriteSetting(const char* path, const char* value) {
+    const int fd = open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (write(fd, value, std::strlen(value)) < 0) {
+        // IPv6 may be absent; nothing then speaks on the links anyway.
+    }
+    close(fd);
+}
+
+bool SetUpLinks(TrafficResult& result) {
+    if (unshare(CLONE_NEWNET | CLONE_NEWNS) != 0) {
+        std::snprintf(result.reason, sizeof result.reason, "unshare: %s", std::strerror(errno));
+        return false;
+    }
+    // A sysfs of this namespace, so /sys/class/net lists its own links.
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("sysfs", "/sys", "sysfs", 0, nullptr) != 0) {
+        std::snprintf(result.reason, sizeof result.reason, "mount sysfs: %s", std::strerror(errno));
+        return false;
+    }
+    // No IPv6 autoconfiguration chatter: the links carry only the test's frames.
+    WriteSetting("/proc/sys/net/ipv6/conf/default/disable_ipv6", "1");
+    WriteSetting("/proc/sys/net/ipv6/conf/all/disable_ipv6", "1");
+    const int status = std::system(
+        "ip link add ostrel-a type veth peer name ostrel-b && "
+        "ip addr add 10.77.0.1/24 dev ostrel-a && ip addr add 10.77.0.2/24 dev ostrel-b && "
+        "ip link set ostrel-a up && ip link set ostrel-b up");
+    if (status != 0) {
+        std::snprintf(result.reason, sizeof result.reason, "ip could not make a veth pair");
+        return false;
+    }
+    if (!WaitUntilUp("ostrel-a") || !WaitUntilUp("ostrel-b")) {
+        std::snprintf(result.reason, sizeof result.reason, "the veth pair did not come up");
+        return false;
+    }
+    return true;
+}
+
+// Raw frames from a to b: each is counted as sent on a and received on b.
+bool SendFrames(int count) {
+    const int fd = socket(AF_PACKET, SOCK_RAW | SOCK_CLOEXEC, htons(0x88B5));
+    if (fd < 0) return false;
+    sockaddr_ll to{};
+    to.sll_family = AF_PACKET;
+    to.sll_ifindex = static_cast<int>(if_nametoindex("ostrel-a"));
+    to.sll_halen = ETH_ALEN;
+    unsigned char frame[FrameBytes] = {};
+    std::sscanf(Attribute("ostrel-b", "address").c_str(), "%hhx:%hhx:%hhx:%hhx:%hhx:%hhx",
+                &frame[0], &frame[1], &frame[2], &frame[3], &frame[4], &frame[5]);
+    std::memcpy(to.sll_addr, frame, ETH_ALEN);
+    frame[12] = 0x88;
+    frame[13] = 0xB5;
+    bool ok = true;
+    for (int k = 0; k < count && ok; ++k) {
+        ok = sendto(fd, frame, sizeof frame, 0, reinterpret_cast<sockaddr*>(&to), sizeof to) ==
+             static_cast<ssize_t>(sizeof frame);
+    }
+    close(fd);
+    return ok;
+}
+
+const InterfaceSlot* SlotByDescription(const MetricStore& store, std::string_view name) {
+    for (const InterfaceSlot& slot : store.interfaces) {
+        if (slot.present && slot.description == name) return &slot;
+    }
+    return nullptr;
+}
+
+void MeasureTraffic(TrafficResult& result) {
+    if (!SetUpLinks(result)) return;
+    result.ran = 1;
+    LinuxSystemInfo system;
+    InterfaceTables tables;
+    auto store = FreshStore();
+    // A counter reading of 0 counts as "no reading yet", so the fresh links
+    // carry one frame before the first scan.
+    if (!SendFrames(1)) return;
+    SampleInterfaces(*store, tables, system, 0, 2);
+    const InterfaceSlot* a = SlotByDescription(*store, "ostrel-a");
+    const InterfaceSlot* b = SlotByDescription(*store, "ostrel-b");
+    if (!a || !b) return;
+    const uint32_t outAtStart = a->outOctets;
+    const uint32_t inAtStart = b->inOctets;
+    for (int32_t tick = 1; tick <= MeasuredTicks; ++tick) {
+        if (!SendFrames(FramesPerTick)) return;
+        SampleInterfaces(*store, tables, system, tick, 2);
+    }
+    a = SlotByDescription(*store, "ostrel-a");
+    b = SlotByDescription(*store, "ostrel-b");
+    if (!a || !b) return;
+    result.found = 1;
+    result.macMatches = a->macText == Attribute("ostrel-a", "address") &&
+                        b->macText == Attribute("ostrel-b", "address");
+    result.selected = a->selected && b->selected;
+    result.displayed = a->displayed && b->displayed;
+    result.ipAddress = a->ipAddress;
+    result.subnetMask = a->subnetMask;
+    result.upRate = a->upHistory[a->historyIndex];
+    result.downRate = b->downHistory[b->historyIndex];
+    result.outDelta = a->outOctets - outAtStart;
+    result.inDelta = b->inOctets - inAtStart;
+}
+
+TEST(NetworkNamespace, RatesAndTotalsMatchTheTrafficSent) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a network namespace";
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        TrafficResult result;
+        MeasureTraffic(result);
+        const ssize_t written = write(channel[1], &result, sizeof result);
+        _exit(written == static_cast<ssize_t>(sizeof result) ? 0 : 1);
+    }
+    close(channel[1]);
+    TrafficResult result;
+    const ssize_t got = read(channel[0], &result, sizeof result);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(got, static_cast<ssize_t>(sizeof result));
+    if (!result.ran) GTEST_SKIP() << "cannot make a network namespace here: " << result.reason;
+
+    const uint32_t sent = MeasuredTicks * FramesPerTick * FrameBytes;
+    ASSERT_TRUE(result.found);
+    EXPECT_TRUE(result.macMatches);
+    EXPECT_TRUE(result.selected);  // operational Ethernet
+    EXPECT_TRUE(result.displayed);
+    EXPECT_EQ(result.ipAddress, 0x01004D0Au);  // 10.77.0.1
+    EXPECT_EQ(result.subnetMask, 0x00FFFFFFu);
+    EXPECT_EQ(result.outDelta, sent);
+    EXPECT_EQ(result.inDelta, sent);
+    EXPECT_EQ(result.upRate, double(sent));
+    EXPECT_EQ(result.downRate, double(sent));
+}
+
+}  // namespace
+}  // namespace ostrel::test

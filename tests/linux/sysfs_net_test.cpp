@@ -1,0 +1,91 @@
+#include "platform/linux/sysfs_net.h"
+
+#include <gtest/gtest.h>
+
+#include "metrics/network_interfaces.h"
+#include "support/temp_dir.h"
+
+namespace ostrel::test {
+namespace {
+
+TEST(SysfsNet, HardwareTypesAndStates) {
+    const struct {
+        uint64_t arphrd;
+        uint32_t type;
+    } types[] = {{1, InterfaceTypeEthernet}, {772, InterfaceTypeLoopback}, {512, InterfaceTypePpp},
+                 {801, InterfaceTypeWireless}, {776, InterfaceTypeTunnel},
+                 {65534, InterfaceTypeOther}};
+    for (const auto& c : types) EXPECT_EQ(InterfaceTypeFromArphrd(c.arphrd), c.type) << c.arphrd;
+
+    const struct {
+        std::string_view operstate;
+        uint64_t flags;
+        uint32_t status;
+    } states[] = {{"up", 0, OperStatusOperational},       {"unknown", 0x9, OperStatusOperational},
+                  {"unknown", 0x8, OperStatusNonOperational}, {"dormant", 1, OperStatusConnecting},
+                  {"down", 1, OperStatusNonOperational},  {"lowerlayerdown", 1, 0},
+                  {"", 1, 0}};
+    for (const auto& c : states) {
+        EXPECT_EQ(OperStatusFrom(c.operstate, c.flags), c.status) << c.operstate;
+    }
+}
+
+TEST(SysfsNet, AttributeTexts) {
+    const struct {
+        std::string_view text;
+        bool ok;
+        uint32_t length;
+        uint8_t first, last;
+    } addresses[] = {{"02:fc:00:00:00:01", true, 6, 0x02, 0x01},
+                     {"00:00:00:00:00:00", true, 6, 0, 0},
+                     {"80:00:02:08:fe:80:00:00:00:00:00:00:00:02:c9:03:00:0a:1b:2c", true, 8, 0x80,
+                      0x00},
+                     {"", false, 0, 0, 0},
+                     {"0g:00", false, 0, 0, 0},
+                     {"00-11", false, 0, 0, 0}};
+    for (const auto& c : addresses) {
+        InterfaceRow row;
+        EXPECT_EQ(ParseHardwareAddress(c.text, row), c.ok) << c.text;
+        EXPECT_EQ(row.physAddrLength, c.ok ? c.length : 0u);
+        if (c.ok) {
+            EXPECT_EQ(row.physAddr[0], c.first);
+            EXPECT_EQ(row.physAddr[c.length - 1], c.last);
+        }
+    }
+    const struct {
+        std::string_view text;
+        uint32_t bits;
+    } speeds[] = {{"1000", 1'000'000'000u}, {"-1", 0}, {"", 0}, {"4294", 4'294'000'000u},
+                  {"4295", 0xFFFFFFFFu}, {"10000", 0xFFFFFFFFu}};
+    for (const auto& c : speeds) EXPECT_EQ(LinkSpeedBits(c.text), c.bits) << c.text;
+    EXPECT_EQ(ParseHexFlags("0x1003"), 0x1003u);
+    EXPECT_EQ(ParseHexFlags("1003"), 0u);
+}
+
+TEST(SysfsNet, ReadsTheInterfacesOfThisMachine) {
+    std::vector<InterfaceRow> rows(1);
+    ASSERT_EQ(ReadInterfaceTable(FixturePath("this-machine"), rows), 1);
+    ASSERT_EQ(rows.size(), 4u);
+    const InterfaceRow* lo = nullptr;
+    const InterfaceRow* eth0 = nullptr;
+    for (const InterfaceRow& row : rows) {
+        const std::string_view name = CleanInterfaceDescription(row);
+        if (name == "lo") lo = &row;
+        if (name == "eth0") eth0 = &row;
+    }
+    ASSERT_NE(lo, nullptr);
+    ASSERT_NE(eth0, nullptr);
+    EXPECT_EQ(lo->ifIndex, 1u);
+    EXPECT_EQ(lo->type, InterfaceTypeLoopback);
+    EXPECT_EQ(lo->operStatus, OperStatusOperational);  // "unknown" but up
+    EXPECT_EQ(lo->speed, 0u);                          // no speed file
+    EXPECT_EQ(eth0->ifIndex, 4u);
+    EXPECT_EQ(eth0->type, InterfaceTypeEthernet);
+    EXPECT_EQ(MakeMacText(*eth0).view(), "02:fc:00:00:00:01");
+    const uint64_t tx = std::stoull(ReadWholeFile(FixturePath("this-machine/sys/class/net/eth0/statistics/tx_bytes")));
+    EXPECT_EQ(eth0->outOctets, static_cast<uint32_t>(tx));
+    EXPECT_EQ(ReadInterfaceTable(FixturePath("cpu-2"), rows), 0);
+}
+
+}  // namespace
+}  // namespace ostrel::test
