@@ -41,8 +41,9 @@ const QPoint kDay(252, 22);
 const int kStatCaption = 70;
 const int kStatDigits = 79;
 const int kStatX[4] = {18, 72, 140, 214};
-const QRect kInfo(246, 108, 16, 16);
-const QRect kClose(266, 108, 16, 16);
+const QRect kSignal(208, 108, 38, 14);
+const QRect kInfo(254, 107, 16, 16);
+const QRect kClose(274, 107, 16, 16);
 
 QColor Ghost() { return Mix(kLcd, kInk, 0.09); }
 
@@ -79,6 +80,7 @@ QImage DrawCase() {
         StrokeStyle label{6, 0.2, 1.8, Mix(kAmber, kCaseBottom, 0.25)};
         DrawStrokeText(p, QPointF(14, 112), "SWAP", label);
         DrawStrokeText(p, QPointF(110, 112), "VIRT", label);
+        DrawStrokeText(p, QPointF(188, 112), "NET", label);
     }
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
@@ -117,7 +119,24 @@ QImage PixelPercent() {
     return image;
 }
 
+// Five bars like a signal meter, one more lit per sixth of the peak, over
+// the key colour: drawn keyed, so the case shows between the bars.
+QImage SignalFrames() {
+    QImage strip(kSignal.width() * 6, kSignal.height(), QImage::Format_RGB32);
+    strip.fill(kKey);
+    QPainter p(&strip);
+    for (int frame = 0; frame < 6; ++frame) {
+        for (int bar = 0; bar < 5; ++bar) {
+            int h = 4 + bar * 2 + (bar > 2 ? bar - 2 : 0);
+            QRect r(frame * kSignal.width() + bar * 8, kSignal.height() - h, 6, h);
+            p.fillRect(r, bar < frame ? kAmber : Mix(kAmber, kCaseBottom, 0.72));
+        }
+    }
+    return strip;
+}
+
 void AddImages(SkinOutput& skin, const QImage& keyed) {
+    skin.AddImage("signal.png", SignalFrames());
     skin.AddImage("digits_big.png", SegmentStrip(kBig.width(), kBig.height(), kLcd, LcdSegments(4.2), QMarginsF(3, 1, 3, 1)));
     skin.AddImage("digits_small.png", SegmentStrip(kSmall.width(), kSmall.height(), kLcd, LcdSegments(2.4), QMarginsF(2, 1, 2, 1)));
     skin.AddImage("digits_stat.png", SegmentStrip(kStat.width(), kStat.height(), kLcd, LcdSegments(1.9), QMarginsF(1.5, 1, 1.5, 1)));
@@ -202,6 +221,10 @@ SkinOutput BuildDigitalSkin() {
         .Set("TransColor", "255,0,255")
         .Set("UnitBitmap", "unit_case_percent.png");
 
+    AddPicture(ini, "PictureSignal", kSignal.topLeft(), "NetworkDown", "signal.png")
+        .Set("PictureCount", 6)
+        .Set("TransColor", "255,0,255")
+        .Note("Received rate against its peak; the key colour lets the case show through.");
     AddButton(ini, "ButtonInfo", kInfo.topLeft(), "SkinInfo", "button_info.png");
     AddButton(ini, "ButtonClose", kClose.topLeft(), "Exit", "button_close.png");
     return skin;
