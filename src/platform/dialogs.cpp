@@ -9,6 +9,13 @@ ControlState* DialogState::Find(int id) {
     return nullptr;
 }
 
+const ControlState* DialogState::Find(int id) const {
+    for (const ControlState& control : controls) {
+        if (control.id == id) return &control;
+    }
+    return nullptr;
+}
+
 void DialogState::End(int code) {
     ended = true;
     result = code;

@@ -81,6 +81,7 @@ struct DialogState {
 
     // The first control with this id, or none.
     ControlState* Find(int id);
+    const ControlState* Find(int id) const;
     // Closes the dialog once the current call returns; RunModal gives `code`.
     void End(int code);
 };

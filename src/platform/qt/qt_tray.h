@@ -17,8 +17,9 @@ public:
     int Remove() override;
     void SetHandler(Handler handler) override { handler_ = std::move(handler); }
 
-    // For tests: the icon as Qt holds it.
+    // The icon as Qt holds it.
     const QSystemTrayIcon& icon() const { return icon_; }
+    QSystemTrayIcon& qtIcon() { return icon_; }
 
 private:
     void OnActivated(QSystemTrayIcon::ActivationReason reason);
