@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <functional>
 
-#include "qt/qt_application.h"
 #include "resources/dialog_templates.h"
 
 namespace ostrel {
@@ -57,7 +56,6 @@ DialogBaseUnits UnitsOf(const DialogTemplate& t) {
 }
 
 TEST(QtDialogWindow, PlacesEveryControlAtItsTemplateRectangleInPixels) {
-    test::EnsureQtApplication();
     for (const DialogTemplate& t :
          {HotkeyDialogTemplate(), AboutDialogTemplate(), SkinInfoDialogTemplate()}) {
         ScriptedProcedure procedure;
@@ -94,7 +92,6 @@ TEST(QtDialogWindow, PlacesEveryControlAtItsTemplateRectangleInPixels) {
 }
 
 TEST(QtDialogWindow, RoundTripsUserChangesAndWhatTheProcedureSets) {
-    test::EnsureQtApplication();
     ScriptedProcedure procedure;
     procedure.onInit = [](DialogState& d) {
         d.Find(1006)->checked = true;
@@ -136,7 +133,6 @@ TEST(QtDialogWindow, RoundTripsUserChangesAndWhatTheProcedureSets) {
 }
 
 TEST(QtDialogWindow, EnterEscAndTheCloseBoxReachTheProcedureWhichEndsTheDialog) {
-    test::EnsureQtApplication();
     struct Case {
         const char* name;
         std::function<void(DialogWindow&)> act;
@@ -174,7 +170,6 @@ TEST(QtDialogWindow, EnterEscAndTheCloseBoxReachTheProcedureWhichEndsTheDialog) 
 }
 
 TEST(QtDialogWindow, LinksReportThePointerAndShowColoursUnderlineAndElision) {
-    test::EnsureQtApplication();
     ScriptedProcedure procedure;
     const std::string url = "https://example.org/a/very/long/path/that/cannot/fit/in/the/"
                             "link/control/of/the/dialog/index.html";

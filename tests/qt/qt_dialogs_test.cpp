@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "qt/qt_application.h"
 #include "resources/dialog_templates.h"
 
 namespace ostrel {
@@ -38,7 +37,6 @@ void WhenModalOpens(std::function<void(QWidget&)> act) {
 }
 
 TEST(QtDialogs, RunsTheDialogModallyWithTheOwnerDisabledMeanwhile) {
-    test::EnsureQtApplication();
     QWidget owner;
     owner.show();
     QtDialogs dialogs(&owner);
@@ -56,7 +54,6 @@ TEST(QtDialogs, RunsTheDialogModallyWithTheOwnerDisabledMeanwhile) {
 }
 
 TEST(QtDialogs, ADialogEndedDuringSetUpIsNeverShown) {
-    test::EnsureQtApplication();
     QtDialogs dialogs(nullptr);
     EndingProcedure procedure;
     procedure.endInInit = true;
@@ -72,7 +69,6 @@ TEST(QtDialogs, ADialogEndedDuringSetUpIsNeverShown) {
 }
 
 TEST(QtDialogs, MessageBoxesShowTheirTextsAndGiveTheAnswerClicked) {
-    test::EnsureQtApplication();
     struct Case {
         MessageButtons buttons;
         QMessageBox::StandardButton click;
@@ -113,7 +109,6 @@ TEST(QtDialogs, MessageBoxesShowTheirTextsAndGiveTheAnswerClicked) {
 }
 
 TEST(QtDialogs, CentredMessageBoxesSitOverTheOwnerOrTheScreenWhileItIsHidden) {
-    test::EnsureQtApplication();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (bool ownerShown : {true, false}) {
         QWidget owner;

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "qt/qt_application.h"
 
 namespace ostrel {
 namespace {
 
 // The grabs themselves need an X server: tests/desktop/hotkey_tray_test.sh covers them.
 TEST(QtHotkeys, WithoutAnXServerEveryRegistrationFails) {
-    test::EnsureQtApplication();
     QtHotkeys hotkeys;
     for (int id = kFirstHotkeyId; id <= kLastHotkeyId; ++id) {
         EXPECT_EQ(hotkeys.Register(id, kHotkeyCtrl | kHotkeyShift, 116), 0) << id;

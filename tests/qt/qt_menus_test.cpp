@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include "fakes/fake_timers.h"
-#include "qt/qt_application.h"
 
 namespace ostrel {
 namespace {
@@ -28,7 +27,6 @@ Menu SampleMenu() {
 }
 
 TEST(QtMenus, BuildsOneActionPerItemWithIdsMarksAndGreying) {
-    test::EnsureQtApplication();
     QMenu target;
     FillQMenu(target, SampleMenu());
     const QList<QAction*> actions = target.actions();
@@ -75,7 +73,6 @@ void PickWhenOpen(int id) {
 }
 
 TEST(QtMenus, PostsTheChosenIdAfterTheMenuClosesAndNothingWhenDismissed) {
-    test::EnsureQtApplication();
     struct Case {
         int pick;
         std::deque<int> posted;

@@ -2,17 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <optional>
 
-#include "qt/qt_application.h"
 #include "resources/program_icon.h"
 
 namespace ostrel {
 namespace {
 
 TEST(QtTray, AddsModifiesAndRemovesOneIconWithItsTip) {
-    test::EnsureQtApplication();
     QtTray tray;
     const Surface icon = ProgramIconSmall();
     EXPECT_EQ(tray.Modify(icon, "x"), 0);
@@ -35,7 +34,6 @@ TEST(QtTray, AddsModifiesAndRemovesOneIconWithItsTip) {
 }
 
 TEST(QtTray, ReportsClicksAfterTheyHaveBeenHandled) {
-    test::EnsureQtApplication();
     struct Case {
         QSystemTrayIcon::ActivationReason reason;
         std::optional<TrayEvent> event;
@@ -52,7 +50,7 @@ TEST(QtTray, ReportsClicksAfterTheyHaveBeenHandled) {
         tray.Add(ProgramIconSmall(), "Ostrel Monitor");
         emit tray.qtIcon().activated(c.reason);
         EXPECT_TRUE(seen.empty()) << c.reason;  // queued, not inside the click
-        test::ProcessEventsUntil([&] { return !seen.empty(); }, c.event ? 2000 : 50);
+        QCoreApplication::processEvents();
         if (c.event) {
             ASSERT_EQ(seen.size(), 1u) << c.reason;
             EXPECT_EQ(seen[0], *c.event);
