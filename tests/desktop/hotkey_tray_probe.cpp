@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "platform/qt/qt_hotkeys.h"
+#include "platform/qt/qt_platform_setup.h"
 #include "platform/qt/qt_tray.h"
 #include "resources/program_icon.h"
 
@@ -38,6 +39,11 @@ const char* EventName(ostrel::TrayEvent event) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string problem;
+    if (!ostrel::PrepareQtPlatform(problem)) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
     ostrel::QtHotkeys hotkeys;
     hotkeys.SetHandler([](int id) { Say("hotkey " + std::to_string(id)); });
