@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <functional>
 
+#include "dialogs/about_dialog.h"
+#include "fakes/fake_shell.h"
 #include "resources/dialog_templates.h"
 
 namespace ostrel {
@@ -216,6 +218,35 @@ TEST(QtDialogWindow, LinksReportThePointerAndShowColoursUnderlineAndElision) {
     EXPECT_EQ(link->geometry().right() + 1, window.width() - 4);
     // Wider, it shows more of the address.
     EXPECT_GT(link->text().size(), shortened.size());
+}
+
+TEST(QtDialogWindow, AboutDialogShowsItsIconAndLinkAndOpensTheAddressOnAClick) {
+    test::FakeShell shell;
+    AboutDialog about(shell);
+    DialogWindow window(AboutDialogTemplate(), about, nullptr);
+    window.Start();
+    window.show();
+    QLabel* icon = nullptr;
+    for (size_t i = 0; i < AboutDialogTemplate().controls.size(); ++i) {
+        if (AboutDialogTemplate().controls[i].kind == ControlKind::Icon) {
+            icon = qobject_cast<QLabel*>(window.widgetAt(i));
+        }
+    }
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(icon->size(), QSize(32, 32));
+    auto* link = qobject_cast<LinkLabel*>(window.widgetFor(kAboutLink));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->text().toStdString(), kAboutAddress);
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 224));
+    EXPECT_FALSE(link->font().underline());
+    emit link->pointerOver(true);
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(224, 0, 0));
+    EXPECT_TRUE(link->font().underline());
+    emit link->clicked(false);
+    EXPECT_EQ(shell.opened, std::vector<std::string>{std::string(kAboutAddress)});
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), kAboutLink);
 }
 
 }  // namespace

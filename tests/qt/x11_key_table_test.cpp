@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <xcb/xproto.h>
 
+#include <algorithm>
+
 
 #include "platform/hotkeys.h"
+#include "shell/key_name_table.h"
 
 namespace ostrel {
 namespace {
@@ -25,6 +28,16 @@ TEST(X11KeyTable, MapsKeyCapsToTheirKeysyms) {
         {185, 0},             {227, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(KeysymForVirtualKey(c.virtualKey), c.keysym) << c.virtualKey;
+}
+
+TEST(X11KeyTable, EveryKeyTheHotkeyDialogOffersHasAKeysym) {
+    std::vector<uint32_t> seen;
+    for (const KeyName& key : KeyNameTable) {
+        const uint32_t keysym = KeysymForVirtualKey(key.code);
+        EXPECT_NE(keysym, 0u) << key.name;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), keysym), 0) << key.name;
+        seen.push_back(keysym);
+    }
 }
 
 TEST(X11KeyTable, TurnsHotkeyModifierBitsIntoTheServersMasks) {

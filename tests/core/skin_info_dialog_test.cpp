@@ -1,0 +1,169 @@
+#include "dialogs/skin_info_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fakes/fake_dialogs.h"
+#include "fakes/fake_file_system.h"
+#include "fakes/fake_shell.h"
+#include "fakes/fake_text_codec.h"
+#include "resources/dialog_templates.h"
+#include "resources/program_icon.h"
+
+namespace ostrel {
+namespace {
+
+using test::FakeDialogs;
+using test::FakeDialogSession;
+
+const std::string kPlaceholder(kSkinInfoPlaceholder);
+
+struct Fixture {
+    test::FakeFileSystem files;
+    test::FakeTextCodec codec;
+    test::FakeShell shell;
+    FakeDialogs dialogs;
+    SkinInfoSource skin{"Blue Gauge", "Ostrel", "https://example.org/skins/blue/index.html",
+                        "/skins/Blue/readme.txt", Surface(16, 16, 0xff112233)};
+
+    int Run(const SkinInfoSource* source, std::function<void(FakeDialogSession&)> user) {
+        dialogs.user = std::move(user);
+        SkinInfoDialog dialog(source, files, codec, shell);
+        return dialogs.RunModal(SkinInfoDialogTemplate(), dialog);
+    }
+    const ControlState& Control(int id) { return *dialogs.lastState.Find(id); }
+};
+
+TEST(SkinInfoDialog, ShowsTheSkinsTextsDescriptionAndIcon) {
+    for (bool skinHasIcon : {true, false}) {
+        Fixture f;
+        f.files.files[f.skin.descriptionFile] = "First line\r\nSecond line";
+        if (!skinHasIcon) f.skin.icon = Surface();
+        f.Run(&f.skin, [](FakeDialogSession& s) { s.PressEscape(); });
+        const DialogState& state = f.dialogs.lastState;
+        EXPECT_TRUE(state.centred);
+        EXPECT_EQ(f.Control(kSkinInfoName).text, "Blue Gauge");
+        EXPECT_EQ(f.Control(kSkinInfoAuthor).text, "Ostrel");
+        const ControlState& link = f.Control(kSkinInfoHomePage);
+        EXPECT_EQ(link.text, f.skin.url);
+        EXPECT_EQ(link.elision, TextElision::Path);
+        EXPECT_TRUE(link.handCursor);
+        EXPECT_EQ(link.textColour, kLinkColour);
+        EXPECT_EQ(f.Control(kSkinInfoDescription).text, "First line\nSecond line");
+        EXPECT_EQ(f.Control(kSkinInfoDescription).backgroundColour, 0xFFFFFF);
+        const Surface want = skinHasIcon ? f.skin.icon : ProgramIconSmall();
+        EXPECT_EQ(state.windowIcon.pixels, want.pixels) << skinHasIcon;
+    }
+}
+
+TEST(SkinInfoDialog, WithoutASkinKeepsItsPlaceholdersAndNoLinkBehaviour) {
+    Fixture f;
+    f.Run(nullptr, [](FakeDialogSession& s) {
+        s.PointerOver(kSkinInfoHomePage, true);
+        s.Resize({600, 600});
+        s.Click(kSkinInfoHomePage);
+    });
+    EXPECT_TRUE(f.dialogs.lastState.ended);  // the click still closes it
+    EXPECT_FALSE(f.dialogs.lastState.centred);
+    EXPECT_TRUE(f.dialogs.lastState.windowIcon.empty());
+    for (int id : {kSkinInfoName, kSkinInfoAuthor, kSkinInfoHomePage}) {
+        EXPECT_EQ(f.Control(id).text, kPlaceholder) << id;
+    }
+    EXPECT_EQ(f.Control(kSkinInfoDescription).text, "");
+    const ControlState& link = f.Control(kSkinInfoHomePage);
+    EXPECT_FALSE(link.handCursor);
+    EXPECT_FALSE(link.underline);
+    EXPECT_EQ(link.textColour, kLinkColour);
+    const DialogState fresh = MakeDialogState(SkinInfoDialogTemplate(), FakeDialogs::kUnits);
+    EXPECT_EQ(link.rect.width(), fresh.Find(kSkinInfoHomePage)->rect.width());
+    EXPECT_TRUE(f.shell.opened.empty());
+}
+
+TEST(SkinInfoDialog, ResizingWidensLinkAndTextBoxAndHeightensOnlyTheTextBox) {
+    Fixture f;
+    const DialogState fresh = MakeDialogState(SkinInfoDialogTemplate(), FakeDialogs::kUnits);
+    struct Case {
+        int dw, dh;
+    } cases[] = {{50, 30}, {-20, -10}, {0, 0}};
+    for (const Case& c : cases) {
+        f.Run(&f.skin, [&](FakeDialogSession& s) {
+            s.Resize({fresh.clientSize.width + 7, fresh.clientSize.height + 3});
+            s.Resize({fresh.clientSize.width + c.dw, fresh.clientSize.height + c.dh});
+            s.PressEscape();
+        });
+        ASSERT_EQ(f.dialogs.lastState.controls.size(), fresh.controls.size());
+        for (size_t i = 0; i < fresh.controls.size(); ++i) {
+            const ControlState& before = fresh.controls[i];
+            const ControlState& after = f.dialogs.lastState.controls[i];
+            const bool link = before.id == kSkinInfoHomePage;
+            const bool box = before.id == kSkinInfoDescription;
+            EXPECT_EQ(after.rect.left, before.rect.left) << before.id;
+            EXPECT_EQ(after.rect.top, before.rect.top) << before.id;
+            EXPECT_EQ(after.rect.width(), before.rect.width() + (link || box ? c.dw : 0))
+                << before.id << " " << c.dw;
+            EXPECT_EQ(after.rect.height(), before.rect.height() + (box ? c.dh : 0))
+                << before.id << " " << c.dh;
+        }
+    }
+}
+
+TEST(SkinInfoDialog, TheLinkOpensTheFullAddressWebAndMailOnlyAndCloses) {
+    struct Case {
+        const char* url;
+        bool opened;
+    } cases[] = {
+        {"https://example.org/a/very/long/path/index.html", true},
+        {"mailto:author@example.org", true},
+        {"file:///etc/passwd", false},
+        {"/usr/bin/xterm", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.skin.url = c.url;
+        EXPECT_EQ(f.Run(&f.skin, [](FakeDialogSession& s) { s.Click(kSkinInfoHomePage); }),
+                  kSkinInfoHomePage)
+            << c.url;
+        const std::vector<std::string> want =
+            c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{};
+        EXPECT_EQ(f.shell.opened, want) << c.url;
+        EXPECT_EQ(f.Control(kSkinInfoHomePage).text, c.url);
+    }
+}
+
+TEST(SkinInfoDialog, LongDescriptionsAreCutAndMissingOnesLeaveTheBoxEmpty) {
+    struct Case {
+        const char* name;
+        std::string file;  // empty: no file
+        size_t shown;
+    } cases[] = {
+        {"25000 bytes", std::string(25000, 'x'), 19999},
+        {"20000 bytes", std::string(20000, 'x'), 20000},
+        {"missing", "", 0},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        if (!c.file.empty()) f.files.files[f.skin.descriptionFile] = c.file;
+        f.Run(&f.skin, [](FakeDialogSession& s) { s.PressEnter(); });
+        EXPECT_EQ(f.Control(kSkinInfoDescription).text, std::string(c.shown, 'x')) << c.name;
+    }
+}
+
+TEST(SkinInfoDialog, LinkHoverFollowsThePointer) {
+    Fixture f;
+    std::vector<std::pair<int, bool>> seen;
+    f.Run(&f.skin, [&](FakeDialogSession& s) {
+        for (bool over : {true, false}) {
+            s.PointerOver(kSkinInfoHomePage, over);
+            seen.emplace_back(s.control(kSkinInfoHomePage).textColour,
+                              s.control(kSkinInfoHomePage).underline);
+        }
+        s.PressEscape();
+    });
+    const std::vector<std::pair<int, bool>> want = {{kLinkHoverColour, true}, {kLinkColour, false}};
+    EXPECT_EQ(seen, want);
+}
+
+}  // namespace
+}  // namespace ostrel
