@@ -11,7 +11,7 @@
 namespace ostrel {
 namespace {
 
-// Desktop Entry Specification, "Possible value types": a string value
+// freedesktop.org desktop entry format, "Possible value types": a string value
 // escapes backslash, newline, tab and carriage return.
 std::string EscapeValue(const std::string& text) {
     std::string out;
@@ -27,7 +27,7 @@ std::string EscapeValue(const std::string& text) {
     return out;
 }
 
-// Desktop Entry Specification, "The Exec key": an argument in double quotes
+// freedesktop.org desktop entry format, "The Exec key": an argument in double quotes
 // escapes ", `, $ and \ with a backslash, and a literal % is written %%. The
 // result is then escaped once more as a string value.
 std::string QuotedExecArgument(const std::string& argument) {

@@ -17,7 +17,7 @@ std::string WithoutTrailingSlashes(std::string path) {
 }  // namespace
 
 std::string ConfigHomeFrom(const char* xdgConfigHome, const char* home) {
-    // XDG Base Directory Specification: a relative $XDG_CONFIG_HOME is invalid
+    // freedesktop.org base directory rules: a relative $XDG_CONFIG_HOME is invalid
     // and must be ignored.
     if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
         return WithoutTrailingSlashes(xdgConfigHome);

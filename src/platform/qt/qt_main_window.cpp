@@ -111,7 +111,13 @@ QtMainWindow::QtMainWindow() : widget_(std::make_unique<LayeredWidget>()) {
     widget_->Present(QImage(), ShapeOf(QImage(1, 1, QImage::Format_ARGB32_Premultiplied)));
 }
 
-QtMainWindow::~QtMainWindow() { qApp->removeNativeEventFilter(this); }
+QtMainWindow::~QtMainWindow() {
+    // Tearing the window down can still raise events (a deactivation); the
+    // program may be gone by then.
+    widget_->SetEvents(nullptr);
+    widget_->removeEventFilter(this);
+    qApp->removeNativeEventFilter(this);
+}
 
 void QtMainWindow::SetEvents(MainWindowEvents* events) { widget_->SetEvents(events); }
 
