@@ -11,8 +11,8 @@ int ScaleRounded(int value, int numerator, int denominator) {
     if (denominator == 0) return 0;
     const int64_t product = static_cast<int64_t>(value) * numerator;
     const int64_t half = denominator / 2;
-    const int64_t rounded = product >= 0 ? (product + half) / denominator
-                                         : (product - half) / denominator;
+    const int64_t rounded =
+        product >= 0 ? (product + half) / denominator : (product - half) / denominator;
     return static_cast<int>(rounded);
 }
 

@@ -14,9 +14,9 @@ constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
 
 enum class ControlKind {
-    GroupBox,           // frame whose text is its title
-    CheckBox,           // ticks and unticks itself when clicked
-    DropDownList,       // pick one of its choices, no typing
+    GroupBox,      // frame whose text is its title
+    CheckBox,      // ticks and unticks itself when clicked
+    DropDownList,  // pick one of its choices, no typing
     PushButton,
     DefaultPushButton,  // the button Enter presses
     Icon,               // shows the control's image

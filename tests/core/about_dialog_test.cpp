@@ -49,7 +49,9 @@ TEST(AboutDialog, ClosesOnOkEscAndTheLinkWhichAloneOpensItsAddress) {
         {"enter", [](FakeDialogSession& s) { s.PressEnter(); }, kIdOk, {}},
         {"ok button", [](FakeDialogSession& s) { s.Click(kIdOk); }, kIdOk, {}},
         {"escape", [](FakeDialogSession& s) { s.PressEscape(); }, kIdCancel, {}},
-        {"link", [](FakeDialogSession& s) { s.Click(kAboutLink); }, kAboutLink,
+        {"link",
+         [](FakeDialogSession& s) { s.Click(kAboutLink); },
+         kAboutLink,
          {std::string(kAboutAddress)}},
         {"double click alone", [](FakeDialogSession& s) { s.DoubleClick(kAboutLink); }, -1, {}},
         {"hover only", [](FakeDialogSession& s) { s.PointerOver(kAboutLink, true); }, -1, {}},
@@ -58,7 +60,8 @@ TEST(AboutDialog, ClosesOnOkEscAndTheLinkWhichAloneOpensItsAddress) {
              s.control(kAboutLink).text = "file:///etc/passwd";
              s.Click(kAboutLink);
          },
-         kAboutLink, {}},
+         kAboutLink,
+         {}},
     };
     for (const Case& c : cases) {
         FakeShell shell;
@@ -94,10 +97,8 @@ TEST(AboutDialog, LinkTurnsRedAndUnderlinedUnderThePointerAndEachOpeningStartsPl
         s.PressEscape();
     };
     dialogs.RunModal(AboutDialogTemplate(), about);
-    const std::vector<std::pair<int, bool>> expected = {{kLinkColour, false},
-                                                        {kLinkHoverColour, true},
-                                                        {kLinkColour, false},
-                                                        {kLinkColour, false}};
+    const std::vector<std::pair<int, bool>> expected = {
+        {kLinkColour, false}, {kLinkHoverColour, true}, {kLinkColour, false}, {kLinkColour, false}};
     EXPECT_EQ(seen, expected);
 }
 

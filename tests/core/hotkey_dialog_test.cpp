@@ -20,8 +20,8 @@ constexpr int kCtrlShift = kHotkeyCtrl | kHotkeyShift;
 HotkeySet SampleSet() {
     HotkeySet set;
     set.enabled = 1;
-    set.entries = {{{1, kCtrlShift, 191}, {0, kCtrlShift, 226}, {1, kCtrlShift, 116},
-                    {1, kHotkeyAlt, 117}}};
+    set.entries = {
+        {{1, kCtrlShift, 191}, {0, kCtrlShift, 226}, {1, kCtrlShift, 116}, {1, kHotkeyAlt, 117}}};
     return set;
 }
 
@@ -87,26 +87,28 @@ TEST(HotkeyDialog, RowsFollowTheEnableBoxAndTheirOwnBoxes) {
                        {{on, true, on}, {on, false, false}, {on, true, on}, {on, true, on}},
                        "opened");
             if (!on) s.Click(kHotkeysEnable);
-            ExpectRows(Rows(s),
-                       {{true, true, true}, {true, false, false}, {true, true, true},
-                        {true, true, true}},
-                       "switched on");
+            ExpectRows(
+                Rows(s),
+                {{true, true, true}, {true, false, false}, {true, true, true}, {true, true, true}},
+                "switched on");
             s.Click(kHotkeysFirstRowBox + 2);  // untick row 3: only its list greys
             s.Click(kHotkeysFirstRowBox + 1);  // tick row 2: its list comes on
-            ExpectRows(Rows(s),
-                       {{true, true, true}, {true, true, true}, {true, false, false},
-                        {true, true, true}},
-                       "rows changed");
+            ExpectRows(
+                Rows(s),
+                {{true, true, true}, {true, true, true}, {true, false, false}, {true, true, true}},
+                "rows changed");
             s.Click(kHotkeysEnable);
             ExpectRows(Rows(s),
-                       {{false, true, false}, {false, true, false}, {false, false, false},
+                       {{false, true, false},
+                        {false, true, false},
+                        {false, false, false},
                         {false, true, false}},
                        "switched off");
             s.Click(kHotkeysEnable);
-            ExpectRows(Rows(s),
-                       {{true, true, true}, {true, true, true}, {true, false, false},
-                        {true, true, true}},
-                       "switched on again");
+            ExpectRows(
+                Rows(s),
+                {{true, true, true}, {true, true, true}, {true, false, false}, {true, true, true}},
+                "switched on again");
             s.PressEscape();
         };
         HotkeyDialog dialog(set);

@@ -6,11 +6,10 @@
 // asked and says "tray added RESULT", then "ready". Afterwards every hotkey press
 // prints "hotkey ID" and every tray click "tray LeftPress|DoubleClick|RightRelease",
 // one line each, until the process is stopped.
-#include <cstdio>
-#include <string>
-
 #include <QApplication>
 #include <QStringList>
+#include <cstdio>
+#include <string>
 
 #include "platform/qt/qt_hotkeys.h"
 #include "platform/qt/qt_platform_setup.h"
@@ -52,7 +51,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     for (const QString& arg : args) {
         if (arg == "--tray") {
-            Say("tray added " + std::to_string(tray.Add(ostrel::ProgramIconSmall(), "Ostrel Monitor")));
+            Say("tray added " +
+                std::to_string(tray.Add(ostrel::ProgramIconSmall(), "Ostrel Monitor")));
             continue;
         }
         const QStringList parts = arg.split(':');

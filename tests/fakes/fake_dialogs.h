@@ -41,8 +41,8 @@ public:
 
     // Runs after Init; a dialog it leaves open makes RunModal give -1.
     std::function<void(FakeDialogSession&)> user;
-    std::vector<int> ran;            // resource ids, in order
-    DialogState lastState;           // as the last dialog ended
+    std::vector<int> ran;   // resource ids, in order
+    DialogState lastState;  // as the last dialog ended
     std::vector<MessageRequest> messages;
     // Answers in order; when none is left Ok boxes answer Ok and Yes/No boxes No.
     std::deque<MessageAnswer> answers;

@@ -140,14 +140,18 @@ TEST(QtDialogWindow, EnterEscAndTheCloseBoxReachTheProcedureWhichEndsTheDialog) 
         std::function<void(DialogWindow&)> act;
         int id;
     } cases[] = {
-        {"enter", [](DialogWindow& w) {
+        {"enter",
+         [](DialogWindow& w) {
              QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
              QApplication::sendEvent(&w, &key);
-         }, kIdOk},
-        {"escape", [](DialogWindow& w) {
+         },
+         kIdOk},
+        {"escape",
+         [](DialogWindow& w) {
              QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
              QApplication::sendEvent(&w, &key);
-         }, kIdCancel},
+         },
+         kIdCancel},
         {"close box", [](DialogWindow& w) { w.close(); }, kIdCancel},
         {"cancel button",
          [](DialogWindow& w) { static_cast<QPushButton*>(w.widgetFor(kIdCancel))->click(); },
@@ -173,8 +177,9 @@ TEST(QtDialogWindow, EnterEscAndTheCloseBoxReachTheProcedureWhichEndsTheDialog) 
 
 TEST(QtDialogWindow, LinksReportThePointerAndShowColoursUnderlineAndElision) {
     ScriptedProcedure procedure;
-    const std::string url = "https://example.org/a/very/long/path/that/cannot/fit/in/the/"
-                            "link/control/of/the/dialog/index.html";
+    const std::string url =
+        "https://example.org/a/very/long/path/that/cannot/fit/in/the/"
+        "link/control/of/the/dialog/index.html";
     procedure.onInit = [&](DialogState& d) {
         ControlState& link = *d.Find(kSkinInfoHomePage);
         link.text = url;

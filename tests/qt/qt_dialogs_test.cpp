@@ -82,8 +82,8 @@ TEST(QtDialogs, MessageBoxesShowTheirTextsAndGiveTheAnswerClicked) {
          MessageAnswer::No},
         {MessageButtons::Ok, QMessageBox::Ok, MessageIcon::Warning, QMessageBox::Warning,
          MessageAnswer::Ok},
-        {MessageButtons::Ok, QMessageBox::Ok, MessageIcon::Information,
-         QMessageBox::Information, MessageAnswer::Ok},
+        {MessageButtons::Ok, QMessageBox::Ok, MessageIcon::Information, QMessageBox::Information,
+         MessageAnswer::Ok},
     };
     for (const Case& c : cases) {
         QtDialogs dialogs(nullptr);

@@ -20,8 +20,8 @@ Menu SampleMenu() {
     skins.submenu.items[1].checked = true;
     MenuItem empty = MenuSubmenu("インターフェース(&I)");
     empty.greyed = true;
-    menu.items = {skins, MenuCommand(20201, "スキン情報(&K)..."), MenuSeparator(),
-                  MenuSeparator(), empty, MenuCommand(21102, "終了(&X)")};
+    menu.items = {skins, MenuCommand(20201, "スキン情報(&K)..."), MenuSeparator(), MenuSeparator(),
+                  empty, MenuCommand(21102, "終了(&X)")};
     menu.items[1].greyed = true;
     return menu;
 }
@@ -36,9 +36,12 @@ TEST(QtMenus, BuildsOneActionPerItemWithIdsMarksAndGreying) {
         int id;  // 0: no command
         bool enabled, separator, submenu;
     } cases[] = {
-        {"スキン(&S)", 0, true, false, true},   {"スキン情報(&K)...", 20201, false, false, false},
-        {"", 0, true, true, false},            {"", 0, true, true, false},
-        {"インターフェース(&I)", 0, false, false, true}, {"終了(&X)", 21102, true, false, false},
+        {"スキン(&S)", 0, true, false, true},
+        {"スキン情報(&K)...", 20201, false, false, false},
+        {"", 0, true, true, false},
+        {"", 0, true, true, false},
+        {"インターフェース(&I)", 0, false, false, true},
+        {"終了(&X)", 21102, true, false, false},
     };
     for (int i = 0; i < actions.size(); ++i) {
         const Case& c = cases[i];

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-
 #include "platform/hotkeys.h"
 #include "shell/key_name_table.h"
 
@@ -18,16 +17,36 @@ TEST(X11KeyTable, MapsKeyCapsToTheirKeysyms) {
         int virtualKey;
         uint32_t keysym;
     } cases[] = {
-        {'A', XK_a},          {'Z', XK_z},           {'0', XK_0},          {'9', XK_9},
-        {112, XK_F1},         {116, XK_F5},          {123, XK_F12},        {37, XK_Left},
-        {40, XK_Down},        {33, XK_Prior},        {34, XK_Next},        {13, XK_Return},
-        {8, XK_BackSpace},    {186, XK_colon},       {187, XK_semicolon},  {191, XK_slash},
-        {192, XK_at},         {220, XK_backslash},   {222, XK_asciicircum}, {226, XK_underscore},
+        {'A', XK_a},
+        {'Z', XK_z},
+        {'0', XK_0},
+        {'9', XK_9},
+        {112, XK_F1},
+        {116, XK_F5},
+        {123, XK_F12},
+        {37, XK_Left},
+        {40, XK_Down},
+        {33, XK_Prior},
+        {34, XK_Next},
+        {13, XK_Return},
+        {8, XK_BackSpace},
+        {186, XK_colon},
+        {187, XK_semicolon},
+        {191, XK_slash},
+        {192, XK_at},
+        {220, XK_backslash},
+        {222, XK_asciicircum},
+        {226, XK_underscore},
         // Codes the key-name table does not use have no keysym.
-        {0, 0},               {7, 0},                {'a', 0},             {124, 0},
-        {185, 0},             {227, 0},
+        {0, 0},
+        {7, 0},
+        {'a', 0},
+        {124, 0},
+        {185, 0},
+        {227, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(KeysymForVirtualKey(c.virtualKey), c.keysym) << c.virtualKey;
+    for (const Case& c : cases)
+        EXPECT_EQ(KeysymForVirtualKey(c.virtualKey), c.keysym) << c.virtualKey;
 }
 
 TEST(X11KeyTable, EveryKeyTheHotkeyDialogOffersHasAKeysym) {
@@ -53,7 +72,8 @@ TEST(X11KeyTable, TurnsHotkeyModifierBitsIntoTheServersMasks) {
         {kHotkeyAlt | kHotkeyCtrl | kHotkeyShift | kHotkeyWin,
          XCB_MOD_MASK_1 | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_4},
     };
-    for (const Case& c : cases) EXPECT_EQ(X11ModifiersFor(c.modifiers, masks), c.state) << c.modifiers;
+    for (const Case& c : cases)
+        EXPECT_EQ(X11ModifiersFor(c.modifiers, masks), c.state) << c.modifiers;
     // A server that puts Alt elsewhere is followed.
     const X11ModifierMasks moved{XCB_MOD_MASK_3, XCB_MOD_MASK_5, 0};
     EXPECT_EQ(X11ModifiersFor(kHotkeyAlt | kHotkeyWin, moved), XCB_MOD_MASK_3 | XCB_MOD_MASK_5);
@@ -90,7 +110,8 @@ TEST(X11KeyTable, EventStateIgnoresLocksAndPointerButtons) {
         {hotkey | XCB_KEY_BUT_MASK_BUTTON_1, hotkey},
         {hotkey | XCB_MOD_MASK_1, hotkey | XCB_MOD_MASK_1},
     };
-    for (const Case& c : cases) EXPECT_EQ(X11HotkeyState(c.eventState, masks), c.expected) << c.eventState;
+    for (const Case& c : cases)
+        EXPECT_EQ(X11HotkeyState(c.eventState, masks), c.expected) << c.eventState;
 }
 
 }  // namespace

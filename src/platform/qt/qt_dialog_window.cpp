@@ -64,8 +64,7 @@ void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     QLabel::mouseDoubleClickEvent(event);
 }
 
-DialogWindow::DialogWindow(const DialogTemplate& dialog, DialogProcedure& procedure,
-                           QWidget* owner)
+DialogWindow::DialogWindow(const DialogTemplate& dialog, DialogProcedure& procedure, QWidget* owner)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       procedure_(procedure),
@@ -101,7 +100,8 @@ QWidget* DialogWindow::MakeWidget(const ControlState& control) {
             auto* box = new QCheckBox(ToQString(control.text), this);
             // Opaque, so a check box laid over a frame line serves as its title.
             box->setAutoFillBackground(true);
-            connect(box, &QCheckBox::clicked, this, [this, id] { Send(id, ControlEvent::Clicked); });
+            connect(box, &QCheckBox::clicked, this,
+                    [this, id] { Send(id, ControlEvent::Clicked); });
             return box;
         }
         case ControlKind::DropDownList: {
@@ -124,12 +124,12 @@ QWidget* DialogWindow::MakeWidget(const ControlState& control) {
             auto* link = new LinkLabel(this);
             link->setTextFormat(Qt::PlainText);
             link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            connect(link, &LinkLabel::pointerOver, this,
-                    [this, id](bool over) {
-                        ReadBack();
-                        procedure_.PointerOver(state_, id, over);
-                        Apply();
-                    });
+            connect(link, &LinkLabel::pointerOver, this, [this, id](bool over) {
+                if (!started_ || state_.ended) return;
+                ReadBack();
+                procedure_.PointerOver(state_, id, over);
+                Apply();
+            });
             connect(link, &LinkLabel::clicked, this, [this, id](bool doubleClick) {
                 Send(id, doubleClick ? ControlEvent::DoubleClicked : ControlEvent::Clicked);
             });
@@ -284,8 +284,8 @@ void DialogWindow::ApplyLabelText(QLabel* label, const ControlState& want) {
     }
 }
 
-void DialogWindow::ApplyChoices(QComboBox* list, const ControlState& have,
-                                const ControlState& want, bool first) {
+void DialogWindow::ApplyChoices(QComboBox* list, const ControlState& have, const ControlState& want,
+                                bool first) {
     bool reselect = first || have.selection != want.selection;
     if (first || have.choices != want.choices) {
         list->clear();

@@ -68,9 +68,9 @@ private:
     QWidget* owner_;
     DialogBaseUnits units_;
     DialogState state_;
-    std::vector<QWidget*> widgets_;     // by control index
-    std::vector<ControlState> shown_;   // what the widgets show now
-    std::vector<bool> applied_;         // shown_ holds something yet
+    std::vector<QWidget*> widgets_;    // by control index
+    std::vector<ControlState> shown_;  // what the widgets show now
+    std::vector<bool> applied_;        // shown_ holds something yet
     bool started_ = false;
     bool centredOnce_ = false;
 };

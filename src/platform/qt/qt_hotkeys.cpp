@@ -64,8 +64,8 @@ X11ModifierMasks QtHotkeys::ReadModifierMasks() const {
     const xcb_keycode_t numLock = KeycodeFor(XK_Num_Lock);
     const xcb_keycode_t alt = KeycodeFor(XK_Alt_L);
     const xcb_keycode_t super = KeycodeFor(XK_Super_L);
-    xcb_get_modifier_mapping_reply_t* reply = xcb_get_modifier_mapping_reply(
-        connection_, xcb_get_modifier_mapping(connection_), nullptr);
+    xcb_get_modifier_mapping_reply_t* reply =
+        xcb_get_modifier_mapping_reply(connection_, xcb_get_modifier_mapping(connection_), nullptr);
     if (!reply) return masks;
     const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(reply);
     const int perModifier = reply->keycodes_per_modifier;
@@ -154,7 +154,11 @@ bool QtHotkeys::nativeEventFilter(const QByteArray& eventType, void* message, qi
         // inside Qt's event processing.
         const int hotkey = id;
         QMetaObject::invokeMethod(
-            &context_, [this, hotkey] { if (handler_) handler_(hotkey); }, Qt::QueuedConnection);
+            &context_,
+            [this, hotkey] {
+                if (handler_) handler_(hotkey);
+            },
+            Qt::QueuedConnection);
         return true;
     }
     return false;

@@ -1,11 +1,11 @@
 #include "platform/qt/qt_menus.h"
 
-#include "platform/qt/qt_text.h"
-
 #include <QAction>
 #include <QMenu>
 #include <QPoint>
 #include <QVariant>
+
+#include "platform/qt/qt_text.h"
 
 namespace ostrel {
 

@@ -11,8 +11,7 @@ namespace ostrel {
 QtTray::QtTray() {
     // Queued, so the core's answer to a click (a modal menu, a dialog) never runs
     // inside the icon's own mouse handling.
-    connect(&icon_, &QSystemTrayIcon::activated, this, &QtTray::OnActivated,
-            Qt::QueuedConnection);
+    connect(&icon_, &QSystemTrayIcon::activated, this, &QtTray::OnActivated, Qt::QueuedConnection);
 }
 
 QtTray::~QtTray() { icon_.hide(); }

@@ -15,12 +15,12 @@ struct KeyPair {
 };
 
 constexpr KeyPair kNamedKeys[] = {
-    {8, XK_BackSpace},    {9, XK_Tab},           {13, XK_Return},       {27, XK_Escape},
-    {32, XK_space},       {33, XK_Prior},        {34, XK_Next},         {35, XK_End},
-    {36, XK_Home},        {37, XK_Left},         {38, XK_Up},           {39, XK_Right},
-    {40, XK_Down},        {45, XK_Insert},       {46, XK_Delete},       {186, XK_colon},
-    {187, XK_semicolon},  {188, XK_comma},       {189, XK_minus},       {190, XK_period},
-    {191, XK_slash},      {192, XK_at},          {219, XK_bracketleft}, {220, XK_backslash},
+    {8, XK_BackSpace},      {9, XK_Tab},           {13, XK_Return},       {27, XK_Escape},
+    {32, XK_space},         {33, XK_Prior},        {34, XK_Next},         {35, XK_End},
+    {36, XK_Home},          {37, XK_Left},         {38, XK_Up},           {39, XK_Right},
+    {40, XK_Down},          {45, XK_Insert},       {46, XK_Delete},       {186, XK_colon},
+    {187, XK_semicolon},    {188, XK_comma},       {189, XK_minus},       {190, XK_period},
+    {191, XK_slash},        {192, XK_at},          {219, XK_bracketleft}, {220, XK_backslash},
     {221, XK_bracketright}, {222, XK_asciicircum}, {226, XK_underscore},
 };
 
@@ -28,9 +28,12 @@ constexpr KeyPair kNamedKeys[] = {
 
 uint32_t KeysymForVirtualKey(int virtualKey) {
     // Letters map to the lower-case keysym, the first one on the key.
-    if (virtualKey >= 'A' && virtualKey <= 'Z') return XK_a + static_cast<uint32_t>(virtualKey - 'A');
-    if (virtualKey >= '0' && virtualKey <= '9') return XK_0 + static_cast<uint32_t>(virtualKey - '0');
-    if (virtualKey >= 112 && virtualKey <= 123) return XK_F1 + static_cast<uint32_t>(virtualKey - 112);
+    if (virtualKey >= 'A' && virtualKey <= 'Z')
+        return XK_a + static_cast<uint32_t>(virtualKey - 'A');
+    if (virtualKey >= '0' && virtualKey <= '9')
+        return XK_0 + static_cast<uint32_t>(virtualKey - '0');
+    if (virtualKey >= 112 && virtualKey <= 123)
+        return XK_F1 + static_cast<uint32_t>(virtualKey - 112);
     for (const KeyPair& pair : kNamedKeys) {
         if (pair.virtualKey == virtualKey) return pair.keysym;
     }
