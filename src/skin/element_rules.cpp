@@ -1,0 +1,71 @@
+#include "skin/element_rules.h"
+
+#include "shell/ascii_case.h"
+#include "shell/text_int.h"
+#include "skin/image_cache.h"
+#include "skin/skin.h"
+#include "skin/skin_document.h"
+
+namespace ostrel {
+namespace {
+
+constexpr int kMaxCpuSelector = 12;
+constexpr int kMaxInterfaceNumber = 20;
+constexpr int kMaxDiskNumber = 26;
+
+}  // namespace
+
+void ReadElementHeader(const SkinDocument& document, int handle, int index,
+                       ElementHeader& header) {
+    header.index = index;
+    header.zOrder = GetInt(document, "ZOrder", handle, 0);
+}
+
+Point ReadElementPosition(const SkinDocument& document, int handle) {
+    return Point{GetInt(document, "Xpos", handle, 0), GetInt(document, "Ypos", handle, 0)};
+}
+
+int ReadCpuSelector(const SkinDocument& document, int handle, int& cpu) {
+    const char* text = GetString(document, "Cpu", handle, nullptr);
+    if (text == nullptr) {
+        cpu = -1;
+        return 1;
+    }
+    cpu = EqualsIgnoreAsciiCase(text, "Total") ? 0 : TextToInt(text);
+    return cpu >= 0 && cpu <= kMaxCpuSelector ? 1 : 0;
+}
+
+int ReadInterfaceSelector(const SkinDocument& document, int handle, Skin& skin, int& number) {
+    number = GetInt(document, "Interface", handle, 1);
+    if (number < 1 || number > kMaxInterfaceNumber) return 0;
+    if (number > skin.shownInterfaceCount) skin.shownInterfaceCount = number;
+    return 1;
+}
+
+int ReadDiskSelector(const SkinDocument& document, int handle, int& number) {
+    number = GetInt(document, "Disk", handle, 1);
+    return number >= 1 && number <= kMaxDiskNumber ? 1 : 0;
+}
+
+int ReadElementAlpha(const SkinDocument& document, int handle, int& alpha) {
+    alpha = GetInt(document, "Alpha", handle, 255);
+    if (alpha <= 0) return 0;
+    if (alpha > 255) alpha = 255;
+    return 1;
+}
+
+uint32_t MakeArgb(int colour, int alpha) {
+    const uint32_t c = static_cast<uint32_t>(colour);
+    const uint32_t red = c & 0xFFu;
+    const uint32_t green = (c >> 8) & 0xFFu;
+    const uint32_t blue = (c >> 16) & 0xFFu;
+    return (static_cast<uint32_t>(alpha & 0xFF) << 24) | (red << 16) | (green << 8) | blue;
+}
+
+const Surface* LoadElementImage(SkinBuildContext& context, const Skin& skin, int handle,
+                                std::string_view key) {
+    return LoadSkinImage(context.caches.images, context.tree, context.decoder, nullptr,
+                         skin.folder, GetString(context.document, key, handle, nullptr), -1);
+}
+
+}  // namespace ostrel
