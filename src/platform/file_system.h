@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostrel {
 
@@ -32,6 +33,11 @@ public:
 
     // 1 when path names an existing regular file (or a link to one), else 0.
     virtual int FileExists(const std::string& path) const = 0;
+
+    // The names of the folder's entries (files and folders, without "." and ".."),
+    // sorted by byte value so lookups among them are repeatable. Returns 1, or 0 with
+    // no names when path is not a folder that can be read.
+    virtual int ListFolder(const std::string& path, std::vector<std::string>& names) const = 0;
 };
 
 }  // namespace ostrel

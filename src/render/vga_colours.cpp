@@ -34,7 +34,8 @@ uint32_t NearestVga(uint32_t rgb) {
 uint32_t Unpremultiplied(uint32_t pixel, uint32_t alpha) {
     uint32_t rgb = 0;
     for (int shift : {16, 8, 0}) {
-        const uint32_t c = std::min<uint32_t>(255, (((pixel >> shift) & 0xFFu) * 255 + alpha / 2) / alpha);
+        const uint32_t c =
+            std::min<uint32_t>(255, (((pixel >> shift) & 0xFFu) * 255 + alpha / 2) / alpha);
         rgb |= c << shift;
     }
     return rgb;

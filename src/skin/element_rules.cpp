@@ -15,8 +15,7 @@ constexpr int kMaxDiskNumber = 26;
 
 }  // namespace
 
-void ReadElementHeader(const SkinDocument& document, int handle, int index,
-                       ElementHeader& header) {
+void ReadElementHeader(const SkinDocument& document, int handle, int index, ElementHeader& header) {
     header.index = index;
     header.zOrder = GetInt(document, "ZOrder", handle, 0);
 }
@@ -64,8 +63,8 @@ uint32_t MakeArgb(int colour, int alpha) {
 
 const Surface* LoadElementImage(SkinBuildContext& context, const Skin& skin, int handle,
                                 std::string_view key) {
-    return LoadSkinImage(context.caches.images, context.tree, context.decoder, nullptr,
-                         skin.folder, GetString(context.document, key, handle, nullptr), -1);
+    return LoadSkinImage(context.caches.images, context.tree, context.decoder, nullptr, skin.folder,
+                         GetString(context.document, key, handle, nullptr), -1);
 }
 
 }  // namespace ostrel

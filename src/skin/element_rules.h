@@ -16,8 +16,7 @@ struct SkinDocument;
 // 1 when the section passes and 0 when it is to be dropped.
 
 // index as given; zOrder from ZOrder, default 0.
-void ReadElementHeader(const SkinDocument& document, int handle, int index,
-                       ElementHeader& header);
+void ReadElementHeader(const SkinDocument& document, int handle, int index, ElementHeader& header);
 
 // Xpos and Ypos, default 0, pixels from the background's top left corner.
 Point ReadElementPosition(const SkinDocument& document, int handle);

@@ -35,8 +35,8 @@ const SkinFont* GetSkinFont(FontCache& cache, FontProvider& provider, std::strin
     }
     const int screenDpi = provider.ScreenDpi();
     const int dpi = screenDpi > 0 ? screenDpi : kDesignDpi;
-    const float emSize = static_cast<float>(kDesignDpi) / static_cast<float>(dpi) *
-                         static_cast<float>(size);
+    const float emSize =
+        static_cast<float>(kDesignDpi) / static_cast<float>(dpi) * static_cast<float>(size);
     const int style = (bold == 1 ? kFontBold : 0) | (italic == 1 ? kFontItalic : 0) |
                       (underline == 1 ? kFontUnderline : 0);
     FontCreation made = provider.CreateFont(std::string(face), emSize, style);

@@ -28,9 +28,9 @@ Surface DecodeSkinFile(const SkinFolderTree& tree, ImageDecoder& decoder, std::s
 
 }  // namespace
 
-const Surface* LoadSkinImage(ImageCache& cache, const SkinFolderTree& tree,
-                             ImageDecoder& decoder, const char* maskName,
-                             std::string_view folder, const char* name, int32_t key) {
+const Surface* LoadSkinImage(ImageCache& cache, const SkinFolderTree& tree, ImageDecoder& decoder,
+                             const char* maskName, std::string_view folder, const char* name,
+                             int32_t key) {
     if (folder.empty() || name == nullptr) return nullptr;
     const std::string path = JoinPath(folder, kSkinPathCapacity, name);
     if (cache.entries.size() == cache.entries.capacity()) {
@@ -40,9 +40,10 @@ const Surface* LoadSkinImage(ImageCache& cache, const SkinFolderTree& tree,
 
     Surface image = DecodeSkinFile(tree, decoder, folder, name);
     if (image.empty()) return nullptr;
-    if (maskName != nullptr || key != -1) {
-        Surface mask;
-        if (maskName != nullptr) mask = DecodeSkinFile(tree, decoder, folder, maskName);
+    // A mask that cannot be loaded counts as no mask.
+    Surface mask;
+    if (maskName != nullptr) mask = DecodeSkinFile(tree, decoder, folder, maskName);
+    if (!mask.empty() || key != -1) {
         image = ApplyAlphaKey(mask.empty() ? nullptr : &mask, image, key);
         if (image.empty()) return nullptr;
     }

@@ -29,8 +29,8 @@ struct ImageCache {
 // its alpha from them, premultiplied. The first load of a path decides how its
 // image is prepared: later calls for the same path get that image whatever
 // mask and key they give. Failures cache nothing, so a later call tries again.
-const Surface* LoadSkinImage(ImageCache& cache, const SkinFolderTree& tree,
-                             ImageDecoder& decoder, const char* maskName,
-                             std::string_view folder, const char* name, int32_t key);
+const Surface* LoadSkinImage(ImageCache& cache, const SkinFolderTree& tree, ImageDecoder& decoder,
+                             const char* maskName, std::string_view folder, const char* name,
+                             int32_t key);
 
 }  // namespace ostrel

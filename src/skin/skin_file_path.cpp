@@ -13,8 +13,9 @@ bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
 bool IsAbsolute(std::string_view name) {
     if (!name.empty() && IsSeparator(name.front())) return true;
-    const bool driveLetter = name.size() >= 2 && name[1] == ':' &&
-                             ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+    const bool driveLetter =
+        name.size() >= 2 && name[1] == ':' &&
+        ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
     return driveLetter;
 }
 

@@ -1,9 +1,9 @@
 #include "skin/skin_header_sections.h"
 
+#include "metrics/utf8_text.h"
 #include "platform/image_decoder.h"
 #include "render/vga_colours.h"
 #include "shell/ascii_case.h"
-#include "metrics/utf8_text.h"
 #include "skin/image_cache.h"
 #include "skin/skin_document.h"
 
@@ -72,10 +72,10 @@ void LoadSkinBackground(SkinBuildContext& context, Skin& skin) {
     SkinBackground& background = skin.background;
     background.transColor = GetColor(document, "TransColor", handle, -1);
     // GetString takes the "MaskImage" and "Image" spellings too.
-    background.image = LoadSkinImage(context.caches.images, context.tree, context.decoder,
-                                     GetString(document, "MaskBitmap", handle, nullptr),
-                                     skin.folder, GetString(document, "Bitmap", handle, nullptr),
-                                     background.transColor);
+    background.image =
+        LoadSkinImage(context.caches.images, context.tree, context.decoder,
+                      GetString(document, "MaskBitmap", handle, nullptr), skin.folder,
+                      GetString(document, "Bitmap", handle, nullptr), background.transColor);
 }
 
 }  // namespace ostrel

@@ -34,12 +34,24 @@ Skin SkinOf(const std::vector<Placed>& placed) {
     Skin skin;
     for (const Placed& p : placed) {
         switch (p.kind) {
-            case ElementKind::Scale: Add(skin.scales, p.zOrder); break;
-            case ElementKind::Graph: Add(skin.graphs, p.zOrder); break;
-            case ElementKind::Picture: Add(skin.pictures, p.zOrder); break;
-            case ElementKind::Label: Add(skin.labels, p.zOrder); break;
-            case ElementKind::Clock: Add(skin.clocks, p.zOrder); break;
-            case ElementKind::Button: Add(skin.buttons, p.zOrder); break;
+            case ElementKind::Scale:
+                Add(skin.scales, p.zOrder);
+                break;
+            case ElementKind::Graph:
+                Add(skin.graphs, p.zOrder);
+                break;
+            case ElementKind::Picture:
+                Add(skin.pictures, p.zOrder);
+                break;
+            case ElementKind::Label:
+                Add(skin.labels, p.zOrder);
+                break;
+            case ElementKind::Clock:
+                Add(skin.clocks, p.zOrder);
+                break;
+            case ElementKind::Button:
+                Add(skin.buttons, p.zOrder);
+                break;
         }
     }
     return skin;
@@ -67,22 +79,33 @@ using K = ElementKind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildDrawOrderTest,
     testing::Values(
-        OrderCase{"picture below label", {{K::Label, 0}, {K::Picture, 0}},
+        OrderCase{"picture below label",
+                  {{K::Label, 0}, {K::Picture, 0}},
                   {{K::Picture, 0}, {K::Label, 0}}},
-        OrderCase{"clock at -1 below scale", {{K::Scale, 0}, {K::Clock, -1}},
+        OrderCase{"clock at -1 below scale",
+                  {{K::Scale, 0}, {K::Clock, -1}},
                   {{K::Clock, 0}, {K::Scale, 0}}},
         OrderCase{"kinds at one ZOrder",
-                  {{K::Button, 0}, {K::Clock, 0}, {K::Label, 0}, {K::Picture, 0}, {K::Graph, 0},
+                  {{K::Button, 0},
+                   {K::Clock, 0},
+                   {K::Label, 0},
+                   {K::Picture, 0},
+                   {K::Graph, 0},
                    {K::Scale, 0}},
-                  {{K::Scale, 0}, {K::Graph, 0}, {K::Picture, 0}, {K::Label, 0}, {K::Clock, 0},
+                  {{K::Scale, 0},
+                   {K::Graph, 0},
+                   {K::Picture, 0},
+                   {K::Label, 0},
+                   {K::Clock, 0},
                    {K::Button, 0}}},
-        OrderCase{"one kind keeps index order", {{K::Label, 2}, {K::Label, 2}, {K::Label, 2}},
+        OrderCase{"one kind keeps index order",
+                  {{K::Label, 2}, {K::Label, 2}, {K::Label, 2}},
                   {{K::Label, 0}, {K::Label, 1}, {K::Label, 2}}},
-        OrderCase{"ZOrder before kind", {{K::Scale, 5}, {K::Button, -5}, {K::Label, 5}},
+        OrderCase{"ZOrder before kind",
+                  {{K::Scale, 5}, {K::Button, -5}, {K::Label, 5}},
                   {{K::Button, 0}, {K::Scale, 0}, {K::Label, 0}}},
         OrderCase{"integer limits",
-                  {{K::Label, INT_MAX}, {K::Picture, INT_MIN}, {K::Scale, 0},
-                   {K::Label, INT_MIN}},
+                  {{K::Label, INT_MAX}, {K::Picture, INT_MIN}, {K::Scale, 0}, {K::Label, INT_MIN}},
                   {{K::Picture, 0}, {K::Label, 1}, {K::Scale, 0}, {K::Label, 0}}},
         OrderCase{"no elements", {}, {}}));
 

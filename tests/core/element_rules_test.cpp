@@ -32,14 +32,17 @@ TEST_P(CpuSelector, AcceptsTheWholeSystemTotalAndProcessors1To12) {
     const OneSection s(GetParam().lines);
     int cpu = 99;
     EXPECT_EQ(ReadCpuSelector(s.document, s.handle, cpu), GetParam().accepted) << GetParam().lines;
-    if (GetParam().accepted) EXPECT_EQ(cpu, GetParam().value) << GetParam().lines;
+    if (GetParam().accepted) {
+        EXPECT_EQ(cpu, GetParam().value) << GetParam().lines;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CpuSelector,
                          testing::Values(SelectorCase{"", 1, -1}, SelectorCase{"Cpu=Total", 1, 0},
-                                         SelectorCase{"Cpu=tOTAL", 1, 0}, SelectorCase{"Cpu=3", 1, 3},
-                                         SelectorCase{"Cpu=12", 1, 12}, SelectorCase{"Cpu=0", 1, 0},
-                                         SelectorCase{"Cpu=13", 0, 0}, SelectorCase{"Cpu=-1", 0, 0},
+                                         SelectorCase{"Cpu=tOTAL", 1, 0},
+                                         SelectorCase{"Cpu=3", 1, 3}, SelectorCase{"Cpu=12", 1, 12},
+                                         SelectorCase{"Cpu=0", 1, 0}, SelectorCase{"Cpu=13", 0, 0},
+                                         SelectorCase{"Cpu=-1", 0, 0},
                                          SelectorCase{"Cpu=2nd", 1, 2},
                                          SelectorCase{"Cpu=first", 1, 0}));
 
@@ -50,7 +53,9 @@ TEST_P(DiskSelector, AcceptsDrives1To26) {
     int disk = 99;
     EXPECT_EQ(ReadDiskSelector(s.document, s.handle, disk), GetParam().accepted)
         << GetParam().lines;
-    if (GetParam().accepted) EXPECT_EQ(disk, GetParam().value);
+    if (GetParam().accepted) {
+        EXPECT_EQ(disk, GetParam().value);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiskSelector,
@@ -65,16 +70,17 @@ TEST_P(AlphaRule, ClampsHighAndRejectsNonPositive) {
     int alpha = 0;
     EXPECT_EQ(ReadElementAlpha(s.document, s.handle, alpha), GetParam().accepted)
         << GetParam().lines;
-    if (GetParam().accepted) EXPECT_EQ(alpha, GetParam().value);
+    if (GetParam().accepted) {
+        EXPECT_EQ(alpha, GetParam().value);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AlphaRule,
-                         testing::Values(SelectorCase{"", 1, 255}, SelectorCase{"Alpha=128", 1, 128},
-                                         SelectorCase{"Alpha=1", 1, 1},
-                                         SelectorCase{"Alpha=256", 1, 255},
-                                         SelectorCase{"Alpha=9999", 1, 255},
-                                         SelectorCase{"Alpha=0", 0, 0},
-                                         SelectorCase{"Alpha=-5", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AlphaRule,
+    testing::Values(SelectorCase{"", 1, 255}, SelectorCase{"Alpha=128", 1, 128},
+                    SelectorCase{"Alpha=1", 1, 1}, SelectorCase{"Alpha=256", 1, 255},
+                    SelectorCase{"Alpha=9999", 1, 255}, SelectorCase{"Alpha=0", 0, 0},
+                    SelectorCase{"Alpha=-5", 0, 0}));
 
 // Interface numbers raise shownInterfaceCount as soon as they pass the range
 // check, whatever becomes of their section.
@@ -83,8 +89,8 @@ TEST(InterfaceSelector, RaisesTheShownCountOnlyForNumbersInRange) {
         const char* lines;
         int accepted;
         int shownAfter;
-    } steps[] = {{"Interface=3", 1, 3}, {"Interface=5", 1, 5}, {"Interface=25", 0, 5},
-                 {"Interface=0", 0, 5}, {"Interface=4", 1, 5}, {"", 1, 5},
+    } steps[] = {{"Interface=3", 1, 3},  {"Interface=5", 1, 5}, {"Interface=25", 0, 5},
+                 {"Interface=0", 0, 5},  {"Interface=4", 1, 5}, {"", 1, 5},
                  {"Interface=20", 1, 20}};
     Skin skin;
     for (const auto& step : steps) {
@@ -116,8 +122,8 @@ TEST(MakeArgb, PutsAlphaAboveRedGreenBlue) {
     const struct {
         int colour, alpha;
         uint32_t argb;
-    } cases[] = {{255, 128, 0x80FF0000u},                  // 255,0,0
-                 {255 * 65536, 255, 0xFF0000FFu},          // 0,0,255
+    } cases[] = {{255, 128, 0x80FF0000u},          // 255,0,0
+                 {255 * 65536, 255, 0xFF0000FFu},  // 0,0,255
                  {10 + 20 * 256 + 30 * 65536, 1, 0x010A141Eu},
                  {0, 254, 0xFE000000u}};
     for (const auto& c : cases) EXPECT_EQ(MakeArgb(c.colour, c.alpha), c.argb) << c.colour;

@@ -30,9 +30,8 @@ TEST_F(FontCacheTest, SameFaceSizeAndStyleShareOneFont) {
 // Faces compare case-sensitively; every other field splits entries too.
 TEST_F(FontCacheTest, EachDifferenceIsItsOwnEntry) {
     const SkinFont* base = Get("Arial");
-    for (const SkinFont* other :
-         {Get("arial"), Get("Arial", 10), Get("Arial", 9, 1), Get("Arial", 9, 0, 1),
-          Get("Arial", 9, 0, 0, 1)}) {
+    for (const SkinFont* other : {Get("arial"), Get("Arial", 10), Get("Arial", 9, 1),
+                                  Get("Arial", 9, 0, 1), Get("Arial", 9, 0, 0, 1)}) {
         EXPECT_NE(other, base);
     }
     EXPECT_EQ(caches.fonts.entries.size(), 6u);

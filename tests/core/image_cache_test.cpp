@@ -96,12 +96,11 @@ TEST_P(ImageCacheMask, GivesAlphaFromMaskOrKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImageCacheMask,
-    testing::Values(MaskCase{"mask ignores key", "mask.bmp", kMagentaKey, 0x80800080u, 0xFF008000u},
-                    MaskCase{"missing mask keys by colour", "none.bmp", kMagentaKey, 0x00000000u,
-                             0xFF008000u},
-                    MaskCase{"missing mask and no key: as decoded", "none.bmp", -1, kMagenta,
-                             0x80008000u},
-                    MaskCase{"neither: as decoded", nullptr, -1, kMagenta, 0x80008000u}));
+    testing::Values(
+        MaskCase{"mask ignores key", "mask.bmp", kMagentaKey, 0x80800080u, 0xFF008000u},
+        MaskCase{"missing mask keys by colour", "none.bmp", kMagentaKey, 0x00000000u, 0xFF008000u},
+        MaskCase{"missing mask and no key: as decoded", "none.bmp", -1, kMagenta, 0x80008000u},
+        MaskCase{"neither: as decoded", nullptr, -1, kMagenta, 0x80008000u}));
 
 TEST_F(ImageCacheTest, FailuresCacheNothingAndLaterCallsTryAgain) {
     EXPECT_EQ(Load("later.png"), nullptr);

@@ -42,16 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ResolveCase{"Images\\..\\back.png", "/opt/skin/Blue/back.png"},
                     // An exact spelling wins over other spellings of the same name.
                     ResolveCase{"A.png", "/opt/skin/Blue/A.png"},
-                    ResolveCase{"a.png", "/opt/skin/Blue/a.png"},
-                    ResolveCase{"missing.png", ""},
-                    ResolveCase{"back.png\\", ""},
-                    ResolveCase{"back.png/extra", ""},
-                    ResolveCase{"Images", ""},
-                    ResolveCase{"", ""},
+                    ResolveCase{"a.png", "/opt/skin/Blue/a.png"}, ResolveCase{"missing.png", ""},
+                    ResolveCase{"back.png\\", ""}, ResolveCase{"back.png/extra", ""},
+                    ResolveCase{"Images", ""}, ResolveCase{"", ""},
                     ResolveCase{"..\\..\\secret.png", ""},
                     ResolveCase{"..\\..\\skin\\Blue\\back.png", ""},
-                    ResolveCase{"/opt/skin/Blue/back.png", ""},
-                    ResolveCase{"\\back.png", ""},
+                    ResolveCase{"/opt/skin/Blue/back.png", ""}, ResolveCase{"\\back.png", ""},
                     ResolveCase{"C:\\skin\\Blue\\back.png", ""}));
 
 TEST(ResolveSkinFile, FolderOutsideTheTreeNamesNothing) {

@@ -43,8 +43,8 @@ protected:
     test::FakeImageDecoder decoder;
     test::FakeFontProvider fonts;
     SkinCaches caches;
-    SkinBuildContext context{document, SkinFolderTree{files, "/skins/"}, decoder, fonts, caches,
-                             SkinElementLoaders{}};
+    SkinBuildContext context{
+        document, SkinFolderTree{files, "/skins/"}, decoder, fonts, caches, SkinElementLoaders{}};
 };
 
 TEST_F(BuildSkinTest, OnlyABackgroundGivesASkinWithoutElements) {
@@ -160,8 +160,8 @@ TEST_F(BuildSkinTest, RunsTheElementLoadersInOrderAndOrdersTheirElements) {
                     skin.labels.push_back(label);
                 } else if (std::string(name) == "Picture") {
                     PictureElement picture;
-                    ReadElementHeader(c.document, cursor,
-                                      static_cast<int>(skin.pictures.size()), picture);
+                    ReadElementHeader(c.document, cursor, static_cast<int>(skin.pictures.size()),
+                                      picture);
                     skin.pictures.push_back(picture);
                 }
             }
@@ -169,11 +169,11 @@ TEST_F(BuildSkinTest, RunsTheElementLoadersInOrderAndOrdersTheirElements) {
         };
     };
     context.loaders = SkinElementLoaders{loader("Label"), loader("Picture"), loader("Graph"),
-                                         loader("Clock"), loader("Scale"), loader("Button")};
+                                         loader("Clock"), loader("Scale"),   loader("Button")};
     const auto skin = Build("[Label2]\nZOrder=1\n[Label10]\nZOrder=1\n[Picture]\nZOrder=1\n");
     ASSERT_NE(skin, nullptr);
-    EXPECT_EQ(ran, (std::vector<std::string>{"Label", "Picture", "Graph", "Clock", "Scale",
-                                             "Button"}));
+    EXPECT_EQ(ran,
+              (std::vector<std::string>{"Label", "Picture", "Graph", "Clock", "Scale", "Button"}));
     // [Label10] sorts before [Label2], so it is label 0 and is drawn first.
     ASSERT_EQ(skin->drawOrder.size(), 3u);
     EXPECT_EQ(skin->drawOrder[0]->kind, ElementKind::Picture);

@@ -33,8 +33,27 @@ int FakeFileSystem::CreateFolders(const std::string& path) {
     return 1;
 }
 
-int FakeFileSystem::FileExists(const std::string& path) const {
-    return files.count(path) ? 1 : 0;
+int FakeFileSystem::FileExists(const std::string& path) const { return files.count(path) ? 1 : 0; }
+
+int FakeFileSystem::ListFolder(const std::string& path, std::vector<std::string>& names) const {
+    names.clear();
+    std::string folder = path;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    const std::string prefix = folder == "/" ? folder : folder + "/";
+    bool exists = folders.count(folder) != 0;
+    std::set<std::string> entries;
+    const auto add = [&](const std::string& p) {
+        if (p.size() <= prefix.size() || p.compare(0, prefix.size(), prefix) != 0) return;
+        exists = true;
+        const std::size_t end = p.find('/', prefix.size());
+        entries.insert(
+            p.substr(prefix.size(), end == std::string::npos ? end : end - prefix.size()));
+    };
+    for (const auto& file : files) add(file.first);
+    for (const std::string& f : folders) add(f);
+    if (!exists || files.count(folder) != 0) return 0;
+    names.assign(entries.begin(), entries.end());
+    return 1;
 }
 
 }  // namespace ostrel::test

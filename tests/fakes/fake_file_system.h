@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -21,6 +22,8 @@ public:
     int WriteFileAtomic(const std::string& path, std::string_view bytes) override;
     int CreateFolders(const std::string& path) override;
     int FileExists(const std::string& path) const override;
+    // Entries come from the paths in files and folders.
+    int ListFolder(const std::string& path, std::vector<std::string>& names) const override;
 };
 
 }  // namespace ostrel::test

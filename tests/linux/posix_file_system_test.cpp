@@ -136,5 +136,22 @@ TEST(PosixFileSystem, CreateFoldersAndFileExists) {
     EXPECT_EQ(files.FileExists(dir.file("nothing")), 0);
 }
 
+TEST(PosixFileSystem, ListFolderGivesSortedEntryNames) {
+    TempDir dir;
+    PosixFileSystem files;
+    dir.write("skin/b.png", "x");
+    dir.write("skin/A.PNG", "x");
+    dir.write("skin/Images/strip.png", "x");
+    std::vector<std::string> names = {"stale"};
+    EXPECT_EQ(files.ListFolder(dir.file("skin"), names), 1);
+    EXPECT_EQ(names, (std::vector<std::string>{"A.PNG", "Images", "b.png"}));
+    EXPECT_EQ(files.ListFolder(dir.file("skin/"), names), 1);
+    EXPECT_EQ(names.size(), 3u);
+    for (const std::string& notAFolder : {dir.file("skin/b.png"), dir.file("none"), std::string()}) {
+        EXPECT_EQ(files.ListFolder(notAFolder, names), 0) << notAFolder;
+        EXPECT_TRUE(names.empty());
+    }
+}
+
 }  // namespace
 }  // namespace ostrel::test

@@ -71,13 +71,15 @@ TEST(SkinFixture, BadFilesLeaveTheBackgroundOrIconMissing) {
     for (const auto& c : cases) {
         SkinDocument document;
         AddSkinDocumentText(document, c.ini);
-        SkinBuildContext context{document, SkinFolderTree{files, dir.path() + "/skin/"}, decoder,
-                                 fonts, caches, {}};
+        SkinBuildContext context{
+            document, SkinFolderTree{files, dir.path() + "/skin/"}, decoder, fonts, caches, {}};
         auto skin = BuildSkin(context, dir.path() + "/skin/Bad/skin.ini");
         ASSERT_NE(skin, nullptr) << c.ini;
         EXPECT_EQ(skin->background.image != nullptr, c.background) << c.ini;
         EXPECT_TRUE(skin->information.icon.empty()) << c.ini;
-        if (c.background) EXPECT_EQ(skin->background.image->at(1, 1), 0u) << c.ini;
+        if (c.background) {
+            EXPECT_EQ(skin->background.image->at(1, 1), 0u) << c.ini;
+        }
         ReleaseSkin(std::move(skin), caches);
     }
 }
