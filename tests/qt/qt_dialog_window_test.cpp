@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,6 +64,8 @@ TEST(QtDialogWindow, PlacesEveryControlAtItsTemplateRectangleInPixels) {
         ScriptedProcedure procedure;
         DialogWindow window(t, procedure, nullptr);
         window.Start();
+        // The dialog face is one of the program's face aliases.
+        EXPECT_EQ(QFontInfo(window.font()).family(), "IPAPGothic");
         const DialogBaseUnits units = UnitsOf(t);
         ASSERT_GT(units.x, 0);
         EXPECT_EQ(window.units().x, units.x);
