@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <algorithm>
 
 #include "platform/qt/qt_surface_image.h"
@@ -64,6 +65,19 @@ void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     QLabel::mouseDoubleClickEvent(event);
 }
 
+template <typename Button>
+bool MnemonicButton<Button>::event(QEvent* event) {
+    if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        return Button::event(event);
+    }
+    if (this->focusPolicy() & Qt::TabFocus) this->setFocus(Qt::ShortcutFocusReason);
+    this->click();
+    return true;
+}
+
+template class MnemonicButton<QCheckBox>;
+template class MnemonicButton<QPushButton>;
+
 DialogWindow::DialogWindow(const DialogTemplate& dialog, DialogProcedure& procedure, QWidget* owner)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -97,7 +111,7 @@ QWidget* DialogWindow::MakeWidget(const ControlState& control) {
             return frame;
         }
         case ControlKind::CheckBox: {
-            auto* box = new QCheckBox(ToQString(control.text), this);
+            auto* box = new MnemonicButton<QCheckBox>(ToQString(control.text), this);
             // Opaque, so a check box laid over a frame line serves as its title.
             box->setAutoFillBackground(true);
             connect(box, &QCheckBox::clicked, this,
@@ -113,7 +127,7 @@ QWidget* DialogWindow::MakeWidget(const ControlState& control) {
         }
         case ControlKind::PushButton:
         case ControlKind::DefaultPushButton: {
-            auto* button = new QPushButton(ToQString(control.text), this);
+            auto* button = new MnemonicButton<QPushButton>(ToQString(control.text), this);
             button->setAutoDefault(true);
             button->setDefault(control.kind == ControlKind::DefaultPushButton);
             connect(button, &QPushButton::clicked, this,

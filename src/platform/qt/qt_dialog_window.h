@@ -28,6 +28,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
+// A check box or button whose mnemonic clicks it at once, as dialog controls do,
+// instead of Qt's animated click that lands a tenth of a second later.
+template <typename Button>
+class MnemonicButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool event(QEvent* event) override;
+};
+
 // A QDialog built from a dialog template. Controls sit at their template rectangles
 // scaled by the dialog font's base units; every user action is read back into the
 // DialogState, handed to the procedure, and what the procedure left is shown.
