@@ -58,7 +58,8 @@ TEST(CounterQuery, BusyShareBetweenTwoReadings) {
 }
 
 TEST(CounterQuery, ValidatesOnlyProcessorsThatExist) {
-    CounterQuery query(FixturePath("cpu-2"));
+    ProcStatReader stats(FixturePath("cpu-2"));
+    CounterQuery query(FixturePath("cpu-2"), stats);
     const CounterQueryHandle handle = query.Open();
     ASSERT_NE(handle, 0u);
     EXPECT_EQ(query.Validate(ProcessorPath(0)), 1);
@@ -75,7 +76,8 @@ TEST(CounterQuery, RatesCoverTheLastTwoCollections) {
     tree.write("proc/diskstats", "8 0 sda 1 0 100 0 1 0 300 0 0 0 0\n");
     tree.write("sys/block/.keep", "");
     ASSERT_EQ(symlink("../devices/pci0000:00/block/sda", tree.file("sys/block/sda").c_str()), 0);
-    CounterQuery query(tree.path());
+    ProcStatReader stats(tree.path());
+    CounterQuery query(tree.path(), stats, 0.0);  // every collection reads afresh
     const CounterQueryHandle handle = query.Open();
     const CounterHandle total = query.Add(handle, ProcessorTotalCounterPath);
     const CounterHandle first = query.Add(handle, ProcessorPath(0));

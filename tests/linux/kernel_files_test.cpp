@@ -68,5 +68,46 @@ TEST(KernelFiles, ReadsWholeFilesAttributesAndFolders) {
     EXPECT_FALSE(DirectoryReader(missing).is_open());
 }
 
+TEST(KernelFiles, KeptFilesReadFreshContentEachTime) {
+    for (KernelFileKind kind : {KernelFileKind::Records, KernelFileKind::Whole}) {
+        TempDir dir;
+        dir.write("value", "1\n");
+        KernelPath path(dir.path());
+        path.Add("value");
+        KernelFile file(path, kind);
+        EXPECT_EQ(file.ReadAttribute(), "1");
+        const std::string big(9000, 'b');  // more than the first buffer
+        dir.write("value", big);
+        ASSERT_EQ(file.Read(), 1);
+        EXPECT_EQ(file.view(), big);
+        dir.write("value", "");
+        ASSERT_EQ(file.Read(), 1);
+        EXPECT_EQ(file.view(), "");
+    }
+    KernelFile missing(KernelPath("/nonexistent-ostrel"));
+    EXPECT_EQ(missing.Read(), 0);
+    EXPECT_EQ(missing.ReadAttribute(), "");
+}
+
+TEST(KernelFiles, FolderListsAgainAfterRewind) {
+    TempDir dir;
+    dir.write("a/one", "");
+    KernelPath folder(dir.path());
+    folder.Add("a");
+    DirectoryReader reader;
+    ASSERT_TRUE(reader.Open(folder));
+    auto names = [&] {
+        std::vector<std::string> listed;
+        std::string_view name;
+        while (reader.Next(name)) listed.emplace_back(name);
+        std::sort(listed.begin(), listed.end());
+        return listed;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"one"}));
+    dir.write("a/two", "");
+    ASSERT_TRUE(reader.Rewind());
+    EXPECT_EQ(names(), (std::vector<std::string>{"one", "two"}));
+}
+
 }  // namespace
 }  // namespace ostrel::test

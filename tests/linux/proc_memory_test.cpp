@@ -23,8 +23,9 @@ TEST(ProcMemory, ParsesTheFiguresInBytes) {
     ASSERT_EQ(ParseMeminfo(ReadWholeFile(FixturePath("this-machine/proc/meminfo")), info), 1);
     EXPECT_GT(info.memTotal, 0u);
     EXPECT_TRUE(info.hasMemAvailable);
-    EXPECT_GT(ParseVmSize(ReadWholeFile(FixturePath("this-machine/proc/self/status"))), 0u);
-    EXPECT_EQ(ParseVmSize("Name: x\nVmPeak: 10 kB\n"), 0u);
+    EXPECT_GT(ParseStatmSize(ReadWholeFile(FixturePath("this-machine/proc/self/statm")), 4096), 0u);
+    EXPECT_EQ(ParseStatmSize("765 418 390 5 0 123 0\n", 4096), 765u * 4096);
+    EXPECT_EQ(ParseStatmSize("", 4096), 0u);
 }
 
 TEST(ProcMemory, StatusCountsSwapIntoThePageFileAndHoldsAvailableToTotal) {

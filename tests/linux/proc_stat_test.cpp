@@ -44,7 +44,7 @@ TEST(ProcStat, TimesAreHundredNanosecondsWithElapsedPerProcessor) {
         "cpu  100 0 100 300 100 0 0 0 40 0\ncpu0 50 0 50 150 50 0 0 0 20 0\n"
         "cpu1 50 0 50 150 50 0 0 0 20 0\n",
         stat);
-    const SystemTimes times = ToSystemTimes(stat, 100);
+    const SystemTimes times = ToSystemTimes(stat.total, stat.processors.size(), 100);
     EXPECT_EQ(times.processorCount, 2u);
     EXPECT_EQ(times.idleTime, 400u * 100'000);         // idle + iowait, guest not counted
     EXPECT_EQ(times.currentTime, 600u * 100'000 / 2);  // all ticks over two processors

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "metrics/network_interfaces.h"
 #include "support/temp_dir.h"
 
@@ -64,7 +66,8 @@ TEST(SysfsNet, AttributeTexts) {
 
 TEST(SysfsNet, ReadsTheInterfacesOfThisMachine) {
     std::vector<InterfaceRow> rows(1);
-    ASSERT_EQ(ReadInterfaceTable(FixturePath("this-machine"), rows), 1);
+    InterfaceTableReader reader(FixturePath("this-machine"));
+    ASSERT_EQ(reader.Read(rows), 1);
     ASSERT_EQ(rows.size(), 4u);
     const InterfaceRow* lo = nullptr;
     const InterfaceRow* eth0 = nullptr;
@@ -84,7 +87,38 @@ TEST(SysfsNet, ReadsTheInterfacesOfThisMachine) {
     EXPECT_EQ(MakeMacText(*eth0).view(), "02:fc:00:00:00:01");
     const uint64_t tx = std::stoull(ReadWholeFile(FixturePath("this-machine/sys/class/net/eth0/statistics/tx_bytes")));
     EXPECT_EQ(eth0->outOctets, static_cast<uint32_t>(tx));
-    EXPECT_EQ(ReadInterfaceTable(FixturePath("cpu-2"), rows), 0);
+    EXPECT_EQ(InterfaceTableReader(FixturePath("cpu-2")).Read(rows), 0);
+}
+
+TEST(SysfsNet, InterfacesThatComeAndGoAreFollowed) {
+    TempDir tree;
+    auto add = [&](const std::string& name, const std::string& index, const std::string& tx) {
+        const std::string base = "sys/class/net/" + name + "/";
+        tree.write(base + "ifindex", index + "\n");
+        tree.write(base + "type", "1\n");
+        tree.write(base + "address", "02:00:00:00:00:" + index + "\n");
+        tree.write(base + "operstate", "up\n");
+        tree.write(base + "statistics/tx_bytes", tx + "\n");
+        tree.write(base + "statistics/rx_bytes", "0\n");
+    };
+    add("eth0", "2", "100");
+    InterfaceTableReader reader(tree.path());
+    std::vector<InterfaceRow> rows;
+    ASSERT_EQ(reader.Read(rows), 1);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].outOctets, 100u);
+    add("eth1", "3", "7");
+    tree.write("sys/class/net/eth0/statistics/tx_bytes", "4294967396\n");  // 2^32 + 100
+    ASSERT_EQ(reader.Read(rows), 1);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const InterfaceRow& row : rows) {
+        EXPECT_EQ(row.outOctets, row.ifIndex == 2 ? 100u : 7u);
+        EXPECT_EQ(row.speed, 0u);  // no speed file
+    }
+    std::filesystem::remove_all(tree.file("sys/class/net/eth0"));
+    ASSERT_EQ(reader.Read(rows), 1);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].ifIndex, 3u);
 }
 
 }  // namespace

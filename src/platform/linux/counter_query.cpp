@@ -1,22 +1,15 @@
 #include "platform/linux/counter_query.h"
 
-#include <time.h>
-
 #include <algorithm>
 
 #include "platform/linux/kernel_text.h"
+#include "platform/linux/monotonic_clock.h"
 
 namespace ostrel {
 
 namespace {
 
 constexpr CounterQueryHandle TheQuery = 1;
-
-double MonotonicSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 const CpuJiffies* LineOf(const ProcStat& stat, const CounterPath& path) {
     if (path.kind == CounterKind::ProcessorTotal) return stat.hasTotal ? &stat.total : nullptr;
@@ -54,7 +47,8 @@ bool BusyPercent(const CpuJiffies& earlier, const CpuJiffies& later, double& per
     return true;
 }
 
-CounterQuery::CounterQuery(std::string root) : root_(root), disks_(std::move(root)) {}
+CounterQuery::CounterQuery(std::string root, ProcStatReader& stats, double sharedReadAge)
+    : stats_(stats), sharedReadAge_(sharedReadAge), disks_(std::move(root)) {}
 
 CounterQueryHandle CounterQuery::Open() {
     open_ = true;
@@ -64,19 +58,12 @@ CounterQueryHandle CounterQuery::Open() {
     return TheQuery;
 }
 
-int CounterQuery::ReadProcStat(ProcStat& stat) {
-    KernelPath path(root_);
-    path.Add("proc/stat");
-    if (statText_.Read(path) != 1) return 0;
-    return ParseProcStat(statText_.view(), stat);
-}
-
 int CounterQuery::Validate(std::string_view path) {
     const CounterPath parsed = ParseCounterPath(path);
     if (parsed.kind == CounterKind::None) return 0;
     if (parsed.kind != CounterKind::Processor) return 1;
-    if (ReadProcStat(validation_) != 1) return 0;
-    return FindProcessor(validation_, parsed.processor) != nullptr ? 1 : 0;
+    const ProcStat* stat = stats_.Read(0.0);
+    return stat && FindProcessor(*stat, parsed.processor) != nullptr ? 1 : 0;
 }
 
 CounterHandle CounterQuery::Add(CounterQueryHandle query, std::string_view path) {
@@ -94,7 +81,11 @@ int CounterQuery::Collect(CounterQueryHandle query) {
     if (!open_ || query != TheQuery) return 0;
     Snapshot& next = snapshots_[latest_ ^ 1];
     next.seconds = MonotonicSeconds();
-    if (wantsProcessors_ && ReadProcStat(next.stat) != 1) return 0;
+    if (wantsProcessors_) {
+        const ProcStat* stat = stats_.Read(sharedReadAge_);
+        if (!stat) return 0;
+        next.stat = *stat;
+    }
     if (wantsDisks_ && disks_.Read(next.disks) != 1) return 0;
     latest_ ^= 1;
     ++collections_;

@@ -30,7 +30,10 @@ bool BusyPercent(const CpuJiffies& earlier, const CpuJiffies& later, double& per
 // rate between the last two collections, as counters of rates are.
 class CounterQuery {
 public:
-    explicit CounterQuery(std::string root);
+    // The processor lines come from stats: a collection takes a reading up
+    // to sharedReadAge seconds old, the one the CPU sampler made in the same
+    // tick.
+    CounterQuery(std::string root, ProcStatReader& stats, double sharedReadAge = 0.1);
 
     CounterQueryHandle Open();
     int Validate(std::string_view path);
@@ -45,14 +48,12 @@ private:
         DiskTotals disks;
         double seconds = 0;
     };
-    int ReadProcStat(ProcStat& stat);
     bool ReadProcessor(const CounterPath& path, double& value) const;
     bool ReadDisk(CounterKind kind, double& value) const;
 
-    std::string root_;
-    FileText statText_;
+    ProcStatReader& stats_;
+    double sharedReadAge_;
     DiskTotalsReader disks_;
-    ProcStat validation_;
     bool open_ = false;
     bool wantsProcessors_ = false;
     bool wantsDisks_ = false;

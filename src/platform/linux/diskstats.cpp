@@ -70,10 +70,21 @@ void DiskTotalsReader::ClassifyDevices() {
     }
 }
 
-int DiskTotalsReader::Read(DiskTotals& totals) {
-    KernelPath path(root_);
+namespace {
+
+KernelPath DiskstatsPath(const std::string& root) {
+    KernelPath path(root);
     path.Add("proc/diskstats");
-    if (file_.Read(path) != 1) return 0;
+    return path;
+}
+
+}  // namespace
+
+DiskTotalsReader::DiskTotalsReader(std::string root)
+    : root_(std::move(root)), file_(DiskstatsPath(root_)) {}
+
+int DiskTotalsReader::Read(DiskTotals& totals) {
+    if (file_.Read() != 1) return 0;
     ParseDiskstats(file_.view(), lines_);
     if (!SameDevicesAsBefore()) ClassifyDevices();
     totals = DiskTotals{};

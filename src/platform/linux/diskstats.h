@@ -41,7 +41,7 @@ bool IsPhysicalDiskLink(std::string_view linkTarget);
 // set of devices changes.
 class DiskTotalsReader {
 public:
-    explicit DiskTotalsReader(std::string root) : root_(std::move(root)) {}
+    explicit DiskTotalsReader(std::string root);
     // 1, or 0 when /proc/diskstats cannot be read.
     int Read(DiskTotals& totals);
 
@@ -50,7 +50,7 @@ private:
     void ClassifyDevices();
 
     std::string root_;
-    FileText file_;
+    KernelFile file_;
     std::vector<DiskStatLine> lines_;
     std::vector<DiskStatLine> knownLines_;
     std::vector<uint8_t> physical_;

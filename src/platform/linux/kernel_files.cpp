@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/linux/kernel_text.h"
 
@@ -73,6 +74,72 @@ int FileText::Read(const KernelPath& path) {
     return 1;
 }
 
+KernelFile::KernelFile(const KernelPath& path, KernelFileKind kind) : kind_(kind) {
+    if (path.valid()) path_ = path.c_str();
+}
+
+KernelFile::~KernelFile() { Close(); }
+
+KernelFile::KernelFile(KernelFile&& other) noexcept
+    : path_(std::move(other.path_)),
+      kind_(other.kind_),
+      fd_(std::exchange(other.fd_, -1)),
+      bytes_(std::move(other.bytes_)),
+      length_(std::exchange(other.length_, 0)) {}
+
+KernelFile& KernelFile::operator=(KernelFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        path_ = std::move(other.path_);
+        kind_ = other.kind_;
+        fd_ = std::exchange(other.fd_, -1);
+        bytes_ = std::move(other.bytes_);
+        length_ = std::exchange(other.length_, 0);
+    }
+    return *this;
+}
+
+bool KernelFile::EnsureOpen() {
+    if (fd_ < 0 && !path_.empty()) fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    return fd_ >= 0;
+}
+
+void KernelFile::Close() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+}
+
+int KernelFile::Read() {
+    length_ = 0;
+    if (!EnsureOpen()) return 0;
+    if (bytes_.empty()) bytes_.resize(4096);
+    for (;;) {
+        if (length_ == bytes_.size()) bytes_.resize(bytes_.size() * 2);
+        ssize_t n;
+        do {
+            n = pread(fd_, bytes_.data() + length_, bytes_.size() - length_,
+                      static_cast<off_t>(length_));
+        } while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            // EINVAL: the attribute has no value just now (the speed of a link
+            // that is down). Anything else means the file went away with its
+            // device: open the path afresh next time.
+            if (errno != EINVAL) Close();
+            length_ = 0;
+            return 0;
+        }
+        if (n == 0) return 1;
+        const bool roomLeft = static_cast<size_t>(n) < bytes_.size() - length_;
+        length_ += static_cast<size_t>(n);
+        if (roomLeft && kind_ == KernelFileKind::Whole) return 1;
+    }
+}
+
+std::string_view KernelFile::ReadAttribute() {
+    if (Read() != 1) return {};
+    return TrimBlanks(view());
+}
+
 std::string_view ReadAttribute(const KernelPath& path, char* buffer, size_t capacity) {
     if (!path.valid() || capacity == 0) return {};
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -83,8 +150,18 @@ std::string_view ReadAttribute(const KernelPath& path, char* buffer, size_t capa
     return TrimBlanks(std::string_view(buffer, static_cast<size_t>(n)));
 }
 
-DirectoryReader::DirectoryReader(const KernelPath& path) {
-    if (path.valid()) fd_ = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+DirectoryReader::DirectoryReader(const KernelPath& path) { Open(path); }
+
+bool DirectoryReader::Open(const KernelPath& path) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = path.valid() ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    filled_ = offset_ = 0;
+    return fd_ >= 0;
+}
+
+bool DirectoryReader::Rewind() {
+    filled_ = offset_ = 0;
+    return fd_ >= 0 && lseek(fd_, 0, SEEK_SET) == 0;
 }
 
 DirectoryReader::~DirectoryReader() {

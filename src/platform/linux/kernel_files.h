@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,19 +38,64 @@ private:
     size_t length_ = 0;
 };
 
+// A kernel file kept open and read again from its start each time: opening
+// a path is the costly part of reading /proc and /sys, and a seq_file or
+// attribute file produces fresh content for every read from offset 0.
+enum class KernelFileKind {
+    // Produced record by record (diskstats, mountinfo): read until the end.
+    Records,
+    // Produced whole by one call (stat, meminfo, statm, every sysfs
+    // attribute): a read that leaves room in the buffer got all of it, which
+    // saves the second call that would only report the end.
+    Whole,
+};
+
+class KernelFile {
+public:
+    KernelFile() = default;
+    explicit KernelFile(const KernelPath& path, KernelFileKind kind = KernelFileKind::Records);
+    ~KernelFile();
+    KernelFile(KernelFile&& other) noexcept;
+    KernelFile& operator=(KernelFile&& other) noexcept;
+    KernelFile(const KernelFile&) = delete;
+    KernelFile& operator=(const KernelFile&) = delete;
+
+    // The whole text; 1, or 0 when the file cannot be opened or read (a
+    // failed read closes it, and the next read opens the path afresh).
+    int Read();
+    std::string_view view() const { return std::string_view(bytes_.data(), length_); }
+    // The text without surrounding blanks, for attribute files; empty when
+    // unreadable.
+    std::string_view ReadAttribute();
+
+private:
+    bool EnsureOpen();
+    void Close();
+
+    std::string path_;
+    KernelFileKind kind_ = KernelFileKind::Records;
+    int fd_ = -1;
+    std::vector<char> bytes_;
+    size_t length_ = 0;
+};
+
 // Reads a short attribute file (a number, a word) into buffer; its text
 // without surrounding blanks, or empty when it cannot be read.
 std::string_view ReadAttribute(const KernelPath& path, char* buffer, size_t capacity);
 
-// The entries of one folder, "." and ".." left out.
+// The entries of one folder, "." and ".." left out. The folder stays open,
+// so Rewind lists it again without opening it anew.
 class DirectoryReader {
 public:
+    DirectoryReader() = default;
     explicit DirectoryReader(const KernelPath& path);
     ~DirectoryReader();
     DirectoryReader(const DirectoryReader&) = delete;
     DirectoryReader& operator=(const DirectoryReader&) = delete;
 
+    bool Open(const KernelPath& path);
     bool is_open() const { return fd_ >= 0; }
+    bool Rewind();
     bool Next(std::string_view& name);
 
 private:

@@ -26,11 +26,31 @@ char UpperLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c -
 
 }  // namespace
 
-LinuxSystemInfo::LinuxSystemInfo(std::string root)
-    : root_(root), counters_(root), drives_(root) {
-    const long ticks = sysconf(_SC_CLK_TCK);
-    ticksPerSecond_ = ticks > 0 ? static_cast<uint64_t>(ticks) : 100;
+namespace {
+
+KernelPath PathUnder(const std::string& root, std::string_view part) {
+    KernelPath path(root);
+    path.Add(part);
+    return path;
 }
+
+uint64_t SystemValue(int name, uint64_t fallback) {
+    const long value = sysconf(name);
+    return value > 0 ? static_cast<uint64_t>(value) : fallback;
+}
+
+}  // namespace
+
+LinuxSystemInfo::LinuxSystemInfo(std::string root)
+    : root_(root),
+      ticksPerSecond_(SystemValue(_SC_CLK_TCK, 100)),
+      pageSize_(SystemValue(_SC_PAGESIZE, 4096)),
+      stats_(root),
+      meminfo_(PathUnder(root, "proc/meminfo"), KernelFileKind::Whole),
+      statm_(PathUnder(root, "proc/self/statm"), KernelFileKind::Whole),
+      counters_(root, stats_),
+      interfaces_(root),
+      drives_(root) {}
 
 const DriveTable& LinuxSystemInfo::Drives() {
     drives_.Refresh();
@@ -38,25 +58,21 @@ const DriveTable& LinuxSystemInfo::Drives() {
 }
 
 int LinuxSystemInfo::QuerySystemTimes(SystemTimes& out) {
-    KernelPath path(root_);
-    path.Add("proc/stat");
-    if (statText_.Read(path) != 1 || ParseProcStat(statText_.view(), stat_) != 1) return 0;
+    const ProcStat* stat = stats_.Read(0.0);
+    if (!stat) return 0;
     // Documentation/filesystems/proc.rst warns that iowait can decrease; idle
     // and elapsed time must never run backwards, so the highest value counts.
-    highestIowait_ = std::max(highestIowait_, stat_.total.iowait);
-    stat_.total.iowait = highestIowait_;
-    out = ToSystemTimes(stat_, ticksPerSecond_);
+    CpuJiffies total = stat->total;
+    highestIowait_ = std::max(highestIowait_, total.iowait);
+    total.iowait = highestIowait_;
+    out = ToSystemTimes(total, stat->processors.size(), ticksPerSecond_);
     return out.processorCount > 0 ? 1 : 0;
 }
 
 int LinuxSystemInfo::ReadMemory(MemoryStatus& out) {
-    KernelPath meminfo(root_);
-    meminfo.Add("proc/meminfo");
     MemInfo info;
-    if (meminfoText_.Read(meminfo) != 1 || ParseMeminfo(meminfoText_.view(), info) != 1) return 0;
-    KernelPath status(root_);
-    status.Add("proc/self/status");
-    const uint64_t vmSize = statusText_.Read(status) == 1 ? ParseVmSize(statusText_.view()) : 0;
+    if (meminfo_.Read() != 1 || ParseMeminfo(meminfo_.view(), info) != 1) return 0;
+    const uint64_t vmSize = statm_.Read() == 1 ? ParseStatmSize(statm_.view(), pageSize_) : 0;
     out = ToMemoryStatus(info, vmSize, ProcessAddressSpace());
     return 1;
 }
@@ -87,7 +103,7 @@ int LinuxSystemInfo::QueryIpAddressTable(std::vector<IpAddressRow>& rows) {
 }
 
 int LinuxSystemInfo::QueryInterfaceTable(std::vector<InterfaceRow>& rows) {
-    return ReadInterfaceTable(root_, rows);
+    return interfaces_.Read(rows);
 }
 
 int64_t LinuxSystemInfo::QueryUnixTime() { return static_cast<int64_t>(time(nullptr)); }

@@ -10,6 +10,7 @@
 #include "platform/linux/power_supply.h"
 #include "platform/linux/proc_memory.h"
 #include "platform/linux/proc_stat.h"
+#include "platform/linux/sysfs_net.h"
 #include "platform/system_info.h"
 
 namespace ostrel {
@@ -65,13 +66,14 @@ private:
 
     std::string root_;
     uint64_t ticksPerSecond_;
-    FileText statText_;
-    FileText meminfoText_;
-    FileText statusText_;
-    ProcStat stat_;
+    uint64_t pageSize_;
+    ProcStatReader stats_;
     uint64_t highestIowait_ = 0;
+    KernelFile meminfo_;
+    KernelFile statm_;
     CounterQuery counters_;
     NetlinkAddressReader netlink_;
+    InterfaceTableReader interfaces_;
     AddressSource addressSource_;
     std::vector<PowerSupply> supplies_;
     DriveTableReader drives_;

@@ -46,14 +46,9 @@ int ParseMeminfo(std::string_view text, MemInfo& out) {
     return out.hasMemTotal ? 1 : 0;
 }
 
-uint64_t ParseVmSize(std::string_view text) {
-    std::string_view line;
-    while (NextLine(text, line)) {
-        std::string_view key;
-        uint64_t bytes = 0;
-        if (ParseKilobyteLine(line, key, bytes) && key == "VmSize") return bytes;
-    }
-    return 0;
+uint64_t ParseStatmSize(std::string_view text, uint64_t pageSize) {
+    uint64_t pages = 0;
+    return ParseUnsigned(NextField(text), pages) ? pages * pageSize : 0;
 }
 
 uint64_t ProcessAddressSpace() {

@@ -21,9 +21,10 @@ struct MemInfo {
 // Returns 1 when MemTotal was found.
 int ParseMeminfo(std::string_view text, MemInfo& out);
 
-// VmSize of /proc/self/status in bytes (Documentation/filesystems/proc.rst,
-// "Contents of the status fields"); 0 when missing.
-uint64_t ParseVmSize(std::string_view text);
+// The process's virtual size in bytes: the first field of /proc/self/statm,
+// in pages (Documentation/filesystems/proc.rst, "Contents of the statm
+// fields"); 0 when unreadable. statm is far cheaper to produce than status.
+uint64_t ParseStatmSize(std::string_view text, uint64_t pageSize);
 
 // The address space a process may use: the user half of the virtual
 // addresses on 64-bit machines, 3 GiB on 32-bit ones.

@@ -1,6 +1,7 @@
 #include "platform/linux/proc_stat.h"
 
 #include "platform/linux/kernel_text.h"
+#include "platform/linux/monotonic_clock.h"
 
 namespace ostrel {
 
@@ -57,14 +58,34 @@ const CpuLine* FindProcessor(const ProcStat& stat, int32_t number) {
     return nullptr;
 }
 
-SystemTimes ToSystemTimes(const ProcStat& stat, uint64_t ticksPerSecond) {
+SystemTimes ToSystemTimes(const CpuJiffies& total, size_t processorCount,
+                          uint64_t ticksPerSecond) {
     SystemTimes times;
-    times.processorCount = static_cast<uint32_t>(stat.processors.size());
+    times.processorCount = static_cast<uint32_t>(processorCount);
     if (times.processorCount == 0 || ticksPerSecond == 0) return times;
-    times.idleTime = ToHundredNanoseconds(stat.total.Idle(), ticksPerSecond);
-    times.currentTime =
-        ToHundredNanoseconds(stat.total.Total(), ticksPerSecond) / times.processorCount;
+    times.idleTime = ToHundredNanoseconds(total.Idle(), ticksPerSecond);
+    times.currentTime = ToHundredNanoseconds(total.Total(), ticksPerSecond) / times.processorCount;
     return times;
+}
+
+namespace {
+
+KernelPath StatPath(const std::string& root) {
+    KernelPath path(root);
+    path.Add("proc/stat");
+    return path;
+}
+
+}  // namespace
+
+ProcStatReader::ProcStatReader(const std::string& root) : file_(StatPath(root), KernelFileKind::Whole) {}
+
+const ProcStat* ProcStatReader::Read(double maxAgeSeconds) {
+    const double now = MonotonicSeconds();
+    if (valid_ && now - readAt_ <= maxAgeSeconds) return &stat_;
+    valid_ = file_.Read() == 1 && ParseProcStat(file_.view(), stat_) == 1;
+    readAt_ = now;
+    return valid_ ? &stat_ : nullptr;
 }
 
 }  // namespace ostrel

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/linux/kernel_files.h"
 #include "platform/system_info.h"
 
 namespace ostrel {
@@ -45,6 +47,23 @@ const CpuLine* FindProcessor(const ProcStat& stat, int32_t number);
 // Idle and elapsed time in 100 ns units. The elapsed time is the kernel's own
 // count (all ticks divided by the processors), so idle and elapsed come from
 // the same snapshot and a usage never mixes two clocks.
-SystemTimes ToSystemTimes(const ProcStat& stat, uint64_t ticksPerSecond);
+SystemTimes ToSystemTimes(const CpuJiffies& total, size_t processorCount,
+                          uint64_t ticksPerSecond);
+
+// <root>/proc/stat kept open. A reading younger than maxAgeSeconds is handed
+// out again, so that the CPU sampler and the counter collection of one tick
+// share one read of a file that is costly to produce.
+class ProcStatReader {
+public:
+    explicit ProcStatReader(const std::string& root);
+    // The snapshot, or nullptr when the file cannot be read or parsed.
+    const ProcStat* Read(double maxAgeSeconds);
+
+private:
+    KernelFile file_;
+    ProcStat stat_;
+    double readAt_ = 0;
+    bool valid_ = false;
+};
 
 }  // namespace ostrel

@@ -28,39 +28,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-uint64_t ReadNumber(const KernelPath& path) {
-    char buffer[64];
+uint64_t NumberOf(std::string_view text) {
     uint64_t value = 0;
-    return ParseUnsigned(ReadAttribute(path, buffer, sizeof buffer), value) ? value : 0;
-}
-
-KernelPath InterfacePath(const std::string& root, std::string_view name,
-                         std::string_view attribute) {
-    KernelPath path(root);
-    path.Add("sys/class/net").Add(name).Add(attribute);
-    return path;
-}
-
-void ReadInterface(const std::string& root, std::string_view name, InterfaceRow& row) {
-    char buffer[128];
-    row = InterfaceRow{};
-    row.ifIndex = static_cast<uint32_t>(ReadNumber(InterfacePath(root, name, "ifindex")));
-    row.type = InterfaceTypeFromArphrd(ReadNumber(InterfacePath(root, name, "type")));
-    ParseHardwareAddress(ReadAttribute(InterfacePath(root, name, "address"), buffer, sizeof buffer),
-                         row);
-    const uint64_t flags =
-        ParseHexFlags(ReadAttribute(InterfacePath(root, name, "flags"), buffer, sizeof buffer));
-    row.operStatus = OperStatusFrom(
-        ReadAttribute(InterfacePath(root, name, "operstate"), buffer, sizeof buffer), flags);
-    row.speed = LinkSpeedBits(ReadAttribute(InterfacePath(root, name, "speed"), buffer, sizeof buffer));
-    // The counters are 64-bit here; the table's are 32-bit and wrap.
-    row.outOctets =
-        static_cast<uint32_t>(ReadNumber(InterfacePath(root, name, "statistics/tx_bytes")));
-    row.inOctets =
-        static_cast<uint32_t>(ReadNumber(InterfacePath(root, name, "statistics/rx_bytes")));
-    const size_t length = std::min(name.size(), row.description.size());
-    std::memcpy(row.description.data(), name.data(), length);
-    row.descriptionLength = static_cast<uint32_t>(length);
+    return ParseUnsigned(text, value) ? value : 0;
 }
 
 }  // namespace
@@ -128,17 +98,81 @@ uint64_t ParseHexFlags(std::string_view text) {
     return value;
 }
 
-int ReadInterfaceTable(const std::string& root, std::vector<InterfaceRow>& rows) {
-    KernelPath folder(root);
-    folder.Add("sys/class/net");
-    DirectoryReader reader(folder);
-    if (!reader.is_open()) return 0;
-    size_t count = 0;
+void InterfaceTableReader::Open(Interface& entry, std::string_view name) {
+    auto path = [&](std::string_view attribute) {
+        KernelPath p(root_);
+        p.Add("sys/class/net").Add(name).Add(attribute);
+        return p;
+    };
+    entry.name.assign(name);
+    // The index and the hardware type stay with a device for its lifetime.
+    char buffer[64];
+    entry.ifIndex = static_cast<uint32_t>(NumberOf(ReadAttribute(path("ifindex"), buffer, sizeof buffer)));
+    entry.type = InterfaceTypeFromArphrd(NumberOf(ReadAttribute(path("type"), buffer, sizeof buffer)));
+    entry.address = KernelFile(path("address"), KernelFileKind::Whole);
+    entry.flags = KernelFile(path("flags"), KernelFileKind::Whole);
+    entry.operstate = KernelFile(path("operstate"), KernelFileKind::Whole);
+    entry.speed = KernelFile(path("speed"), KernelFileKind::Whole);
+    entry.txBytes = KernelFile(path("statistics/tx_bytes"), KernelFileKind::Whole);
+    entry.rxBytes = KernelFile(path("statistics/rx_bytes"), KernelFileKind::Whole);
+}
+
+bool InterfaceTableReader::Fill(Interface& entry, InterfaceRow& row) {
+    row = InterfaceRow{};
+    row.ifIndex = entry.ifIndex;
+    row.type = entry.type;
+    const std::string_view operstate = entry.operstate.ReadAttribute();
+    if (operstate.empty()) return false;  // the device is gone
+    const uint64_t flags = operstate == "unknown" ? ParseHexFlags(entry.flags.ReadAttribute()) : 0;
+    row.operStatus = OperStatusFrom(operstate, flags);
+    ParseHardwareAddress(entry.address.ReadAttribute(), row);
+    row.speed = LinkSpeedBits(entry.speed.ReadAttribute());
+    // The counters are 64-bit here; the table's are 32-bit and wrap.
+    row.outOctets = static_cast<uint32_t>(NumberOf(entry.txBytes.ReadAttribute()));
+    row.inOctets = static_cast<uint32_t>(NumberOf(entry.rxBytes.ReadAttribute()));
+    const size_t length = std::min(entry.name.size(), row.description.size());
+    std::memcpy(row.description.data(), entry.name.data(), length);
+    row.descriptionLength = static_cast<uint32_t>(length);
+    return true;
+}
+
+void InterfaceTableReader::ListFolder() {
+    for (Interface& entry : interfaces_) entry.listed = false;
     std::string_view name;
-    while (reader.Next(name)) {
+    while (folder_.Next(name)) {
+        auto known = std::find_if(interfaces_.begin(), interfaces_.end(),
+                                  [&](const Interface& entry) { return entry.name == name; });
+        if (known == interfaces_.end()) {
+            interfaces_.emplace_back();
+            Open(interfaces_.back(), name);
+            known = interfaces_.end() - 1;
+        }
+        known->listed = true;
+    }
+    interfaces_.erase(std::remove_if(interfaces_.begin(), interfaces_.end(),
+                                     [](const Interface& entry) { return !entry.listed; }),
+                      interfaces_.end());
+}
+
+int InterfaceTableReader::Read(std::vector<InterfaceRow>& rows) {
+    if (!folder_.Rewind()) {
+        KernelPath path(root_);
+        path.Add("sys/class/net");
+        if (!folder_.Open(path)) return 0;
+    }
+    ListFolder();
+    size_t count = 0;
+    for (Interface& entry : interfaces_) {
+        if (entry.ifIndex == 0) continue;  // not an interface (bonding_masters)
         if (count == rows.size()) rows.emplace_back();
-        ReadInterface(root, name, rows[count]);
-        if (rows[count].ifIndex != 0) ++count;
+        bool filled = Fill(entry, rows[count]);
+        if (!filled) {
+            // A device of the same name may have replaced the one whose files we hold.
+            const std::string name = entry.name;
+            Open(entry, name);
+            filled = entry.ifIndex != 0 && Fill(entry, rows[count]);
+        }
+        if (filled) ++count;
     }
     rows.resize(count);
     return 1;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/linux/kernel_files.h"
 #include "platform/system_info.h"
 
 namespace ostrel {
@@ -30,8 +31,30 @@ uint32_t LinkSpeedBits(std::string_view text);
 // "0x1003" as a number; 0 for anything else.
 uint64_t ParseHexFlags(std::string_view text);
 
-// One row per folder of <root>/sys/class/net; the rows reuse rows' storage.
-// Returns 0 when the folder cannot be listed.
-int ReadInterfaceTable(const std::string& root, std::vector<InterfaceRow>& rows);
+// One row per folder of <root>/sys/class/net. The folder and the attribute
+// files of each interface stay open between reads; an interface is opened
+// when it appears and closed when it goes.
+class InterfaceTableReader {
+public:
+    explicit InterfaceTableReader(std::string root) : root_(std::move(root)) {}
+    // Fills rows, reusing their storage; 0 when the folder cannot be listed.
+    int Read(std::vector<InterfaceRow>& rows);
+
+private:
+    struct Interface {
+        std::string name;
+        bool listed = false;
+        uint32_t ifIndex = 0;
+        uint32_t type = 0;
+        KernelFile address, flags, operstate, speed, txBytes, rxBytes;
+    };
+    void Open(Interface& entry, std::string_view name);
+    bool Fill(Interface& entry, InterfaceRow& row);
+    void ListFolder();
+
+    std::string root_;
+    DirectoryReader folder_;
+    std::vector<Interface> interfaces_;
+};
 
 }  // namespace ostrel
