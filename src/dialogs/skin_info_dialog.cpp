@@ -6,6 +6,7 @@
 #include "platform/shell.h"
 #include "resources/dialog_templates.h"
 #include "resources/program_icon.h"
+#include "skin/skin.h"
 
 namespace ostrel {
 
@@ -40,16 +41,20 @@ void SkinInfoDialog::Init(DialogState& dialog) {
     }
     SetUpLink(dialog, link_);
     Fill(dialog);
-    dialog.windowIcon = skin_->icon.empty() ? ProgramIconSmall() : skin_->icon;
+    const Surface& icon = skin_->information.icon;
+    dialog.windowIcon = icon.empty() ? ProgramIconSmall() : icon;
 }
 
 void SkinInfoDialog::Fill(DialogState& dialog) {
-    SetText(dialog, kSkinInfoName, skin_->skinName);
-    SetText(dialog, kSkinInfoAuthor, skin_->author);
-    SetText(dialog, kSkinInfoHomePage, skin_->url);
+    const SkinInformation& info = skin_->information;
+    SetText(dialog, kSkinInfoName, info.skinName);
+    SetText(dialog, kSkinInfoAuthor, info.author);
+    SetText(dialog, kSkinInfoHomePage, info.url);
     if (ControlState* link = dialog.Find(kSkinInfoHomePage)) link->elision = TextElision::Path;
+    // An empty Description names the skin folder itself, which reads as no file.
+    const std::string file = ResolveSkinFile(tree_, skin_->folder, info.description);
     std::string bytes;
-    if (ReadTextFile(files_, skin_->descriptionFile, bytes)) {
+    if (!file.empty() && ReadTextFile(tree_.files, file, bytes)) {
         SetText(dialog, kSkinInfoDescription, DescriptionText(bytes, codec_));
     }
 }
@@ -70,7 +75,7 @@ void SkinInfoDialog::Command(DialogState& dialog, int controlId, ControlEvent ev
     if (controlId != kSkinInfoHomePage || event != ControlEvent::Clicked) return;
     // The full address opens, however shortened the link shows it; the shell opens
     // web and mail addresses only, since a skin's Url comes with a downloaded skin.
-    if (skin_ && !skin_->url.empty()) shell_.OpenAddress(skin_->url);
+    if (skin_ && !skin_->information.url.empty()) shell_.OpenAddress(skin_->information.url);
     dialog.End(controlId);
 }
 

@@ -3,35 +3,25 @@
 
 #include "dialogs/link_static.h"
 #include "platform/dialogs.h"
-#include "render/surface.h"
+#include "skin/skin_file_path.h"
 
 namespace ostrel {
 
-class FileSystem;
 class Shell;
 class TextCodec;
-
-// What the skin information dialog shows of the active skin.
-struct SkinInfoSource {
-    std::string skinName;
-    std::string author;
-    std::string url;
-    // The skin's description file, already found inside the skin folder tree;
-    // empty when the skin names none or names one that does not exist.
-    std::string descriptionFile;
-    Surface icon;  // the skin's small icon; empty when it has none
-};
+struct Skin;
 
 // The skin information dialog (resource 104): the skin's name, author, home page as
-// a link, and its description text. Resizing widens the link and the text box and
+// a link, and the text of its description file (looked up like every file a skin
+// names, inside the skin folder tree). Resizing widens the link and the text box and
 // makes the text box taller. Without a skin it shows its placeholders and nothing
 // else. Ends with the id of the control that closed it.
 class SkinInfoDialog : public DialogProcedure {
 public:
-    // `skin` may be null; it must stay valid while the dialog runs.
-    SkinInfoDialog(const SkinInfoSource* skin, const FileSystem& files, const TextCodec& codec,
+    // `skin` (the active skin, or null) must stay valid while the dialog runs.
+    SkinInfoDialog(const Skin* skin, const SkinFolderTree& tree, const TextCodec& codec,
                    Shell& shell)
-        : skin_(skin), files_(files), codec_(codec), shell_(shell) {}
+        : skin_(skin), tree_(tree), codec_(codec), shell_(shell) {}
 
     void Init(DialogState& dialog) override;
     void Command(DialogState& dialog, int controlId, ControlEvent event) override;
@@ -41,8 +31,8 @@ public:
 private:
     void Fill(DialogState& dialog);
 
-    const SkinInfoSource* skin_;
-    const FileSystem& files_;
+    const Skin* skin_;
+    SkinFolderTree tree_;
     const TextCodec& codec_;
     Shell& shell_;
     LinkStatic link_;

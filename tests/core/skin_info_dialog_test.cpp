@@ -10,6 +10,7 @@
 #include "fakes/fake_text_codec.h"
 #include "resources/dialog_templates.h"
 #include "resources/program_icon.h"
+#include "skin/skin.h"
 
 namespace ostrel {
 namespace {
@@ -19,17 +20,27 @@ using test::FakeDialogSession;
 
 const std::string kPlaceholder(kSkinInfoPlaceholder);
 
+const std::string kReadme = "/skins/Blue/readme.txt";
+
 struct Fixture {
     test::FakeFileSystem files;
     test::FakeTextCodec codec;
     test::FakeShell shell;
     FakeDialogs dialogs;
-    SkinInfoSource skin{"Blue Gauge", "Ostrel", "https://example.org/skins/blue/index.html",
-                        "/skins/Blue/readme.txt", Surface(16, 16, 0xff112233)};
+    Skin skin;
 
-    int Run(const SkinInfoSource* source, std::function<void(FakeDialogSession&)> user) {
+    Fixture() {
+        skin.folder = "/skins/Blue/";
+        skin.information = {"Blue Gauge",
+                            "Ostrel",
+                            "https://example.org/skins/blue/index.html",
+                            "readme.txt",
+                            Surface(16, 16, 0xff112233),
+                            Surface()};
+    }
+    int Run(const Skin* source, std::function<void(FakeDialogSession&)> user) {
         dialogs.user = std::move(user);
-        SkinInfoDialog dialog(source, files, codec, shell);
+        SkinInfoDialog dialog(source, SkinFolderTree{files, "/skins/"}, codec, shell);
         return dialogs.RunModal(SkinInfoDialogTemplate(), dialog);
     }
     const ControlState& Control(int id) { return *dialogs.lastState.Find(id); }
@@ -38,21 +49,21 @@ struct Fixture {
 TEST(SkinInfoDialog, ShowsTheSkinsTextsDescriptionAndIcon) {
     for (bool skinHasIcon : {true, false}) {
         Fixture f;
-        f.files.files[f.skin.descriptionFile] = "First line\r\nSecond line";
-        if (!skinHasIcon) f.skin.icon = Surface();
+        f.files.files[kReadme] = "First line\r\nSecond line";
+        if (!skinHasIcon) f.skin.information.icon = Surface();
         f.Run(&f.skin, [](FakeDialogSession& s) { s.PressEscape(); });
         const DialogState& state = f.dialogs.lastState;
         EXPECT_TRUE(state.centred);
         EXPECT_EQ(f.Control(kSkinInfoName).text, "Blue Gauge");
         EXPECT_EQ(f.Control(kSkinInfoAuthor).text, "Ostrel");
         const ControlState& link = f.Control(kSkinInfoHomePage);
-        EXPECT_EQ(link.text, f.skin.url);
+        EXPECT_EQ(link.text, f.skin.information.url);
         EXPECT_EQ(link.elision, TextElision::Path);
         EXPECT_TRUE(link.handCursor);
         EXPECT_EQ(link.textColour, kLinkColour);
         EXPECT_EQ(f.Control(kSkinInfoDescription).text, "First line\nSecond line");
         EXPECT_EQ(f.Control(kSkinInfoDescription).backgroundColour, 0xFFFFFF);
-        const Surface want = skinHasIcon ? f.skin.icon : ProgramIconSmall();
+        const Surface want = skinHasIcon ? f.skin.information.icon : ProgramIconSmall();
         EXPECT_EQ(state.windowIcon.pixels, want.pixels) << skinHasIcon;
     }
 }
@@ -121,7 +132,7 @@ TEST(SkinInfoDialog, TheLinkOpensTheFullAddressWebAndMailOnlyAndCloses) {
     };
     for (const Case& c : cases) {
         Fixture f;
-        f.skin.url = c.url;
+        f.skin.information.url = c.url;
         EXPECT_EQ(f.Run(&f.skin, [](FakeDialogSession& s) { s.Click(kSkinInfoHomePage); }),
                   kSkinInfoHomePage)
             << c.url;
@@ -132,19 +143,27 @@ TEST(SkinInfoDialog, TheLinkOpensTheFullAddressWebAndMailOnlyAndCloses) {
     }
 }
 
-TEST(SkinInfoDialog, LongDescriptionsAreCutAndMissingOnesLeaveTheBoxEmpty) {
+TEST(SkinInfoDialog, ShowsTheDescriptionFileFoundInsideTheSkinTreeCutToItsLimit) {
     struct Case {
         const char* name;
-        std::string file;  // empty: no file
+        std::string description;  // the skin's Description value
+        std::string file;         // empty: no file
         size_t shown;
     } cases[] = {
-        {"25000 bytes", std::string(25000, 'x'), 19999},
-        {"20000 bytes", std::string(20000, 'x'), 20000},
-        {"missing", "", 0},
+        {"25000 bytes", "readme.txt", std::string(25000, 'x'), 19999},
+        {"20000 bytes", "readme.txt", std::string(20000, 'x'), 20000},
+        {"other case and separator", "..\\Blue\\README.TXT", std::string(5, 'x'), 5},
+        {"missing", "readme.txt", "", 0},
+        {"no Description", "", std::string(5, 'x'), 0},
+        {"outside the skin folder", "../../etc/readme.txt", std::string(5, 'x'), 0},
     };
     for (const Case& c : cases) {
         Fixture f;
-        if (!c.file.empty()) f.files.files[f.skin.descriptionFile] = c.file;
+        f.skin.information.description = c.description;
+        if (!c.file.empty()) {
+            f.files.files[kReadme] = c.file;
+            f.files.files["/etc/readme.txt"] = c.file;
+        }
         f.Run(&f.skin, [](FakeDialogSession& s) { s.PressEnter(); });
         EXPECT_EQ(f.Control(kSkinInfoDescription).text, std::string(c.shown, 'x')) << c.name;
     }

@@ -7,9 +7,12 @@
 // closed "result CODE", for the hotkey dialog followed by the set it leaves: "set ENABLED E1 K1 E2
 // K2 E3 K3 E4 K4".
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "dialogs/about_dialog.h"
@@ -22,6 +25,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_platform_setup.h"
 #include "resources/dialog_templates.h"
+#include "skin/skin.h"
 
 namespace {
 
@@ -44,11 +48,10 @@ void SayWhenShown() {
 }
 
 std::string SetText(const HotkeySet& set) {
-    std::string text = "set " + std::to_string(set.enabled);
-    for (const HotkeySetting& entry : set.entries) {
-        text += " " + std::to_string(entry.enabled) + " " + std::to_string(entry.key);
-    }
-    return text;
+    std::ostringstream text;
+    text << "set " << set.enabled;
+    for (const HotkeySetting& entry : set.entries) text << ' ' << entry.enabled << ' ' << entry.key;
+    return text.str();
 }
 
 }  // namespace
@@ -81,9 +84,18 @@ int main(int argc, char** argv) {
     } else if (which == "skininfo") {
         PosixFileSystem files;
         IconvTextCodec codec;
-        SkinInfoSource skin{"青いメーター", "Ostrel", "https://example.org/skins/blue/",
-                            argc > 2 ? argv[2] : "", Surface()};
-        SkinInfoDialog dialog(&skin, files, codec, shell);
+        // The description file lies in a skin folder of its own folder's parent.
+        const QFileInfo description(QString::fromLocal8Bit(argc > 2 ? argv[2] : ""));
+        Skin skin;
+        skin.folder = description.absolutePath().toStdString() + "/";
+        skin.information.skinName = "青いメーター";
+        skin.information.author = "Ostrel";
+        skin.information.url = "https://example.org/skins/blue/";
+        skin.information.description = description.fileName().toStdString();
+        QDir root = description.dir();
+        root.cdUp();
+        const SkinFolderTree tree{files, root.absolutePath().toStdString()};
+        SkinInfoDialog dialog(&skin, tree, codec, shell);
         Say("result " + std::to_string(dialogs.RunModal(SkinInfoDialogTemplate(), dialog)));
     } else {
         std::fprintf(stderr, "usage: %s about|hotkeys|skininfo [DESCRIPTION_FILE]\n", argv[0]);
