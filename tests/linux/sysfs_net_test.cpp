@@ -92,28 +92,30 @@ TEST(SysfsNet, ReadsTheInterfacesOfThisMachine) {
 
 TEST(SysfsNet, InterfacesThatComeAndGoAreFollowed) {
     TempDir tree;
-    auto add = [&](const std::string& name, const std::string& index, const std::string& tx) {
+    auto add = [&](const std::string& name, const std::string& index, const std::string& tx,
+                   const std::string& operstate) {
         const std::string base = "sys/class/net/" + name + "/";
         tree.write(base + "ifindex", index + "\n");
         tree.write(base + "type", "1\n");
         tree.write(base + "address", "02:00:00:00:00:" + index + "\n");
-        tree.write(base + "operstate", "up\n");
+        tree.write(base + "operstate", operstate + "\n");
+        tree.write(base + "speed", "100\n");
         tree.write(base + "statistics/tx_bytes", tx + "\n");
         tree.write(base + "statistics/rx_bytes", "0\n");
     };
-    add("eth0", "2", "100");
+    add("eth0", "2", "100", "up");
     InterfaceTableReader reader(tree.path());
     std::vector<InterfaceRow> rows;
     ASSERT_EQ(reader.Read(rows), 1);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].outOctets, 100u);
-    add("eth1", "3", "7");
+    add("eth1", "3", "7", "down");
     tree.write("sys/class/net/eth0/statistics/tx_bytes", "4294967396\n");  // 2^32 + 100
     ASSERT_EQ(reader.Read(rows), 1);
     ASSERT_EQ(rows.size(), 2u);
     for (const InterfaceRow& row : rows) {
         EXPECT_EQ(row.outOctets, row.ifIndex == 2 ? 100u : 7u);
-        EXPECT_EQ(row.speed, 0u);  // no speed file
+        EXPECT_EQ(row.speed, row.ifIndex == 2 ? 100'000'000u : 0u);  // no speed while down
     }
     std::filesystem::remove_all(tree.file("sys/class/net/eth0"));
     ASSERT_EQ(reader.Read(rows), 1);

@@ -126,7 +126,9 @@ bool InterfaceTableReader::Fill(Interface& entry, InterfaceRow& row) {
     const uint64_t flags = operstate == "unknown" ? ParseHexFlags(entry.flags.ReadAttribute()) : 0;
     row.operStatus = OperStatusFrom(operstate, flags);
     ParseHardwareAddress(entry.address.ReadAttribute(), row);
-    row.speed = LinkSpeedBits(entry.speed.ReadAttribute());
+    // A link speed exists only while the link is up; asked otherwise, the
+    // kernel refuses (Documentation/ABI/testing/sysfs-class-net).
+    if (operstate == "up") row.speed = LinkSpeedBits(entry.speed.ReadAttribute());
     // The counters are 64-bit here; the table's are 32-bit and wrap.
     row.outOctets = static_cast<uint32_t>(NumberOf(entry.txBytes.ReadAttribute()));
     row.inOctets = static_cast<uint32_t>(NumberOf(entry.rxBytes.ReadAttribute()));
