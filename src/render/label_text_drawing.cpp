@@ -1,0 +1,49 @@
+#include "render/label_text_drawing.h"
+
+#include "metrics/label_content.h"
+#include "metrics/utf8_text.h"
+#include "render/text_shortening.h"
+
+namespace ostrel {
+namespace {
+
+TextRenderingHint HintFor(LabelQuality quality) {
+    switch (quality) {
+        case LabelQuality::Antialiased:
+            return TextRenderingHint::AntiAlias;
+        case LabelQuality::NonAntialiased:
+            return TextRenderingHint::SingleBitPerPixelGridFit;
+        case LabelQuality::Default:
+            break;
+    }
+    return TextRenderingHint::SystemDefault;
+}
+
+}  // namespace
+
+int AlignedLeft(LabelAlignment alignment, int x, int width) {
+    switch (alignment) {
+        case LabelAlignment::Right:
+            return x - width;
+        case LabelAlignment::Center:
+            return x - width / 2;
+        case LabelAlignment::Left:
+            break;
+    }
+    return x;
+}
+
+int DrawLabelText(Canvas& canvas, const SolidBrush& brush, LabelQuality quality,
+                  LabelAlignment alignment, int x, int y, int widthLimit, std::string_view text,
+                  const Font* font) {
+    if (font == nullptr) return 0;
+    canvas.SetTextRenderingHint(HintFor(quality));
+    const FittedText fitted = ShortenToWidth(
+        Utf8Prefix(text, kLabelTextMaxBytes), widthLimit,
+        [&](std::string_view t) { return static_cast<int>(canvas.MeasureText(*font, t)); });
+    const int left = AlignedLeft(alignment, x, fitted.width);
+    canvas.DrawText(*font, brush, fitted.text, static_cast<float>(left), static_cast<float>(y));
+    return 1;
+}
+
+}  // namespace ostrel
