@@ -12,25 +12,14 @@ built_bin=$2
 version=$3
 shift 3
 alias_files=("$@")
+source "$(dirname "$0")/package_lib.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
-  cat "$scratch/cpack.log" >&2
-  echo "FAIL: cpack did not build the package" >&2
-  exit 1
-fi
-shopt -s nullglob
-debs=("$scratch"/out/ostrel-monitor_*.deb)
-shopt -u nullglob
-if [ ${#debs[@]} -ne 1 ]; then
-  echo "FAIL: expected one ostrel-monitor_*.deb, found ${#debs[@]}" >&2
-  exit 1
-fi
-deb=${debs[0]}
+deb=$(package_build "$build" "$scratch/out")
 echo "package: $(basename "$deb")"
 
 # --- control fields
