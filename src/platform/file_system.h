@@ -34,6 +34,9 @@ public:
     // 1 when path names an existing regular file (or a link to one), else 0.
     virtual int FileExists(const std::string& path) const = 0;
 
+    // 1 when path names an existing folder (or a link to one), else 0.
+    virtual int FolderExists(const std::string& path) const = 0;
+
     // The names of the folder's entries (files and folders, without "." and ".."),
     // sorted by byte value so lookups among them are repeatable. Returns 1, or 0 with
     // no names when path is not a folder that can be read.

@@ -22,6 +22,10 @@ public:
     // The user's folder for program settings, without a trailing separator;
     // empty when the system cannot name one.
     virtual std::string UserConfigFolder() const = 0;
+    // The user's folder for data that programs keep for them (skins the user
+    // adds live below it), without a trailing separator; empty when the system
+    // cannot name one.
+    virtual std::string UserDataFolder() const = 0;
     // The full path of the entry that starts the program when the user logs
     // on; empty when the system has no such folder.
     virtual std::string AutostartEntryPath() const = 0;

@@ -18,30 +18,12 @@ struct ReadState {
     std::ptrdiff_t current = -1;  // section added last by this read, -1 before any
 };
 
-// The next line of at most kSkinLinePieceMaxBytes bytes, its line end included. A
-// longer line is split before a character, never inside one.
-std::string_view TakeLinePiece(std::string_view& text) {
-    std::size_t length = std::min(text.size(), kSkinLinePieceMaxBytes);
-    const std::size_t lineEnd = text.substr(0, length).find('\n');
-    if (lineEnd != std::string_view::npos) {
-        length = lineEnd + 1;
-    } else if (length < text.size()) {
-        length = std::max<std::size_t>(1, Utf8Prefix(text, length).size());
-    }
-    const std::string_view piece = text.substr(0, length);
-    text.remove_prefix(length);
-    return piece;
-}
-
 std::string StoredText(std::string_view text, std::size_t maxBytes) {
     return std::string(Utf8Prefix(text, maxBytes));
 }
 
 void AddHeader(ReadState& state, std::string_view line) {
-    std::string_view name = line.substr(1);
-    const std::size_t close = name.rfind(']');
-    if (close != std::string_view::npos) name = name.substr(0, close);
-    name = TrimText(name);
+    const std::string_view name = SkinSectionHeaderName(line);
     ++state.headerNumber;
     if (name.empty()) return;  // counted, but the lines after it stay where they were
 
@@ -67,10 +49,8 @@ void AddKeyLine(ReadState& state, std::string_view line) {
 }
 
 void HandleLine(ReadState& state, std::string_view piece) {
-    // Text ends at a NUL byte, as it does for the C string a line is read into.
-    piece = piece.substr(0, piece.find('\0'));
-    const std::string_view line = TrimText(piece);
-    if (line.empty() || line[0] == '#' || line[0] == ';') return;
+    const std::string_view line = SkinLineText(piece);
+    if (line.empty()) return;
     if (line[0] == '[') {
         AddHeader(state, line);
     } else {
@@ -96,6 +76,33 @@ const SkinSection* SectionOf(const SkinDocument& document, int handle) {
 
 }  // namespace
 
+std::string_view TakeSkinLinePiece(std::string_view& text) {
+    std::size_t length = std::min(text.size(), kSkinLinePieceMaxBytes);
+    const std::size_t lineEnd = text.substr(0, length).find('\n');
+    if (lineEnd != std::string_view::npos) {
+        length = lineEnd + 1;
+    } else if (length < text.size()) {
+        length = std::max<std::size_t>(1, Utf8Prefix(text, length).size());
+    }
+    const std::string_view piece = text.substr(0, length);
+    text.remove_prefix(length);
+    return piece;
+}
+
+std::string_view SkinLineText(std::string_view piece) {
+    // Text ends at a NUL byte, as it does for the C string a line is read into.
+    const std::string_view line = TrimText(piece.substr(0, piece.find('\0')));
+    if (line.empty() || line[0] == '#' || line[0] == ';') return {};
+    return line;
+}
+
+std::string_view SkinSectionHeaderName(std::string_view line) {
+    std::string_view name = line.substr(line.empty() ? 0 : 1);
+    const std::size_t close = name.rfind(']');
+    if (close != std::string_view::npos) name = name.substr(0, close);
+    return TrimText(name);
+}
+
 int ReadSkinDocument(SkinDocument& document, const FileSystem& files, const TextCodec& codec,
                      const std::string& path) {
     std::string text;
@@ -106,7 +113,7 @@ int ReadSkinDocument(SkinDocument& document, const FileSystem& files, const Text
 
 void AddSkinDocumentText(SkinDocument& document, std::string_view text) {
     ReadState state{document};
-    while (!text.empty()) HandleLine(state, TakeLinePiece(text));
+    while (!text.empty()) HandleLine(state, TakeSkinLinePiece(text));
     SortDocument(document);
 }
 

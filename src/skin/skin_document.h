@@ -48,6 +48,19 @@ void AddSkinDocumentText(SkinDocument& document, std::string_view text);
 
 void ReleaseSkinDocument(SkinDocument& document);
 
+// Takes the next line of at most kSkinLinePieceMaxBytes bytes, its line end
+// included, off the front of text. A longer line is split before a character,
+// never inside one, and its rest comes as the next line.
+std::string_view TakeSkinLinePiece(std::string_view& text);
+
+// What a line piece says: its text up to any NUL byte, trimmed; empty for a
+// blank line and for a comment ("#" or ";" first).
+std::string_view SkinLineText(std::string_view piece);
+
+// The name between the brackets of a section header line ("[" first): the
+// text up to the last "]", trimmed.
+std::string_view SkinSectionHeaderName(std::string_view line);
+
 // Enumerates the sections whose names begin with word, ignoring case, in sorted order.
 // cursor is 0 before the first call; after each hit it holds the handle of the section
 // found. Returns 1 for a hit, 0 (cursor unchanged) when there is none.

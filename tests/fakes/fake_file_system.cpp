@@ -35,6 +35,11 @@ int FakeFileSystem::CreateFolders(const std::string& path) {
 
 int FakeFileSystem::FileExists(const std::string& path) const { return files.count(path) ? 1 : 0; }
 
+int FakeFileSystem::FolderExists(const std::string& path) const {
+    std::vector<std::string> names;
+    return ListFolder(path, names);
+}
+
 int FakeFileSystem::ListFolder(const std::string& path, std::vector<std::string>& names) const {
     names.clear();
     std::string folder = path;

@@ -22,6 +22,8 @@ public:
     int WriteFileAtomic(const std::string& path, std::string_view bytes) override;
     int CreateFolders(const std::string& path) override;
     int FileExists(const std::string& path) const override;
+    // A folder exists when it was created or holds something.
+    int FolderExists(const std::string& path) const override;
     // Entries come from the paths in files and folders.
     int ListFolder(const std::string& path, std::vector<std::string>& names) const override;
 };

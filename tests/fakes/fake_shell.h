@@ -16,6 +16,7 @@ public:
     std::string ExecutablePath() const override { return exePath; }
     std::string ExecutableFolder() const override { return exeFolder; }
     std::string UserConfigFolder() const override { return configFolder; }
+    std::string UserDataFolder() const override { return dataFolder; }
     std::string AutostartEntryPath() const override { return autostartPath; }
     int WriteAutostartEntry(const std::string& path, const AutostartEntry& entry) override;
     int DeleteAutostartEntry(const std::string& path) override;
@@ -26,6 +27,7 @@ public:
     std::string exePath = "/opt/ostrel/ostrel-monitor";
     std::string exeFolder = "/opt/ostrel/";
     std::string configFolder = "/home/user/.config";
+    std::string dataFolder = "/home/user/.local/share";
     std::string autostartPath = "/home/user/.config/autostart/Ostrel Monitor.desktop";
     std::set<std::string> files;
     std::map<std::string, AutostartEntry> entries;

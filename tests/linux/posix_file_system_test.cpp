@@ -153,5 +153,25 @@ TEST(PosixFileSystem, ListFolderGivesSortedEntryNames) {
     }
 }
 
+TEST(PosixFileSystem, FolderExistsOnlyForFolders) {
+    TempDir dir;
+    PosixFileSystem files;
+    dir.write("skin/Blue/skin.ini", "x");
+    const struct {
+        std::string path;
+        int folder;
+        int file;
+    } cases[] = {
+        {dir.file("skin"), 1, 0},
+        {dir.file("skin/Blue/"), 1, 0},
+        {dir.file("skin/Blue/skin.ini"), 0, 1},
+        {dir.file("skin/Red"), 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(files.FolderExists(c.path), c.folder) << c.path;
+        EXPECT_EQ(files.FileExists(c.path), c.file) << c.path;
+    }
+}
+
 }  // namespace
 }  // namespace ostrel::test

@@ -26,6 +26,23 @@ TEST(ConfigHomeFrom, FollowsTheXdgBaseDirectoryRule) {
     }
 }
 
+TEST(DataHomeFrom, FollowsTheXdgBaseDirectoryRule) {
+    const struct {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/x/data/", "/home/u", "/x/data"},
+        {"relative/data", "/home/u", "/home/u/.local/share"},
+        {nullptr, "/home/u/", "/home/u/.local/share"},
+        {nullptr, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DataHomeFrom(c.xdg, c.home), c.expected)
+            << (c.xdg ? c.xdg : "(null)") << " " << (c.home ? c.home : "(null)");
+    }
+}
+
 TEST(FolderOf, KeepsTheTrailingSeparator) {
     const struct {
         const char* path;

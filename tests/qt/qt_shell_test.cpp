@@ -57,6 +57,12 @@ TEST(QtShell, WritesAndDeletesTheAutostartEntryInTheConfigFolder) {
     EXPECT_EQ(shell.DeleteAutostartEntry(entry), 1);
 }
 
+TEST(QtShell, NamesTheUserDataFolder) {
+    test::TempDir dir;
+    ScopedEnvironment data("XDG_DATA_HOME", dir.path() + "/data/");
+    EXPECT_EQ(QtShell().UserDataFolder(), dir.path() + "/data");
+}
+
 TEST(QtShell, OpensNothingButWebAndMailAddresses) {
     QtShell shell;
     for (const char* address : {"file:///etc/passwd", "/bin/sh", "javascript:x", "http://a b/",

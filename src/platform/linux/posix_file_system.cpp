@@ -145,6 +145,11 @@ int PosixFileSystem::FileExists(const std::string& path) const {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? 1 : 0;
 }
 
+int PosixFileSystem::FolderExists(const std::string& path) const {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? 1 : 0;
+}
+
 int PosixFileSystem::ListFolder(const std::string& path, std::vector<std::string>& names) const {
     names.clear();
     DIR* folder = ::opendir(path.c_str());

@@ -11,6 +11,7 @@ public:
     int WriteFileAtomic(const std::string& path, std::string_view bytes) override;
     int CreateFolders(const std::string& path) override;
     int FileExists(const std::string& path) const override;
+    int FolderExists(const std::string& path) const override;
     int ListFolder(const std::string& path, std::vector<std::string>& names) const override;
 };
 

@@ -14,29 +14,39 @@ std::string WithoutTrailingSlashes(std::string path) {
     return path;
 }
 
-}  // namespace
-
-std::string ConfigHomeFrom(const char* xdgConfigHome, const char* home) {
-    // freedesktop.org base directory rules: a relative $XDG_CONFIG_HOME is invalid
-    // and must be ignored.
-    if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
-        return WithoutTrailingSlashes(xdgConfigHome);
-    }
+// freedesktop.org base directory rules: a relative $XDG_..._HOME is invalid
+// and must be ignored.
+std::string BaseFolderFrom(const char* xdgValue, const char* home, const char* belowHome) {
+    if (xdgValue != nullptr && xdgValue[0] == '/') return WithoutTrailingSlashes(xdgValue);
     if (home != nullptr && home[0] == '/') {
         const std::string base = WithoutTrailingSlashes(home);
-        return (base == "/" ? "" : base) + "/.config";
+        return (base == "/" ? "" : base) + belowHome;
     }
     return {};
 }
 
-std::string UserConfigHome() {
+const char* HomeFolder() {
     const char* home = std::getenv("HOME");
     if (home == nullptr || home[0] == '\0') {
         const passwd* entry = getpwuid(getuid());
         home = entry != nullptr ? entry->pw_dir : nullptr;
     }
-    return ConfigHomeFrom(std::getenv("XDG_CONFIG_HOME"), home);
+    return home;
 }
+
+}  // namespace
+
+std::string ConfigHomeFrom(const char* xdgConfigHome, const char* home) {
+    return BaseFolderFrom(xdgConfigHome, home, "/.config");
+}
+
+std::string DataHomeFrom(const char* xdgDataHome, const char* home) {
+    return BaseFolderFrom(xdgDataHome, home, "/.local/share");
+}
+
+std::string UserConfigHome() { return ConfigHomeFrom(std::getenv("XDG_CONFIG_HOME"), HomeFolder()); }
+
+std::string UserDataHome() { return DataHomeFrom(std::getenv("XDG_DATA_HOME"), HomeFolder()); }
 
 std::string UserAutostartFolder() {
     const std::string config = UserConfigHome();

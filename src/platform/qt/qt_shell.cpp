@@ -17,6 +17,8 @@ std::string QtShell::ExecutableFolder() const { return FolderOf(exePath_); }
 
 std::string QtShell::UserConfigFolder() const { return UserConfigHome(); }
 
+std::string QtShell::UserDataFolder() const { return UserDataHome(); }
+
 std::string QtShell::AutostartEntryPath() const {
     const std::string folder = UserAutostartFolder();
     return folder.empty() ? std::string() : folder + "/Ostrel Monitor.desktop";

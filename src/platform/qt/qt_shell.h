@@ -19,6 +19,7 @@ public:
     std::string ExecutablePath() const override { return exePath_; }
     std::string ExecutableFolder() const override;
     std::string UserConfigFolder() const override;
+    std::string UserDataFolder() const override;
     std::string AutostartEntryPath() const override;
     int WriteAutostartEntry(const std::string& path, const AutostartEntry& entry) override;
     int DeleteAutostartEntry(const std::string& path) override;

@@ -1,0 +1,46 @@
+#include "skin/skin_folders.h"
+
+#include "skin/skin_file_path.h"
+#include "skin/skin_text.h"
+
+namespace ostrel {
+namespace {
+
+constexpr std::string_view kSkinFolderName = "skin/";
+constexpr std::string_view kUserSkinFolderName = "/Ostrel Monitor/skin/";
+
+}  // namespace
+
+SkinFolders SkinFoldersOf(std::string_view exeFolder, std::string_view userDataFolder) {
+    SkinFolders folders;
+    folders.program = JoinPath(exeFolder, kSkinPathCapacity, kSkinFolderName);
+    if (!userDataFolder.empty() &&
+        userDataFolder.size() + kUserSkinFolderName.size() < kSkinPathCapacity) {
+        folders.user = std::string(userDataFolder).append(kUserSkinFolderName);
+    }
+    return folders;
+}
+
+std::string FindSkinFileIn(const FileSystem& files, const std::string& root,
+                           std::string_view setting) {
+    if (root.empty()) return {};
+    // The setting is cut where a path of the limit's length would end.
+    const std::string joined = JoinPath(root, kSkinPathCapacity, setting);
+    if (joined.size() <= root.size()) return {};
+    const SkinFolderTree tree{files, root};
+    return ResolveSkinFile(tree, root, std::string_view(joined).substr(root.size()));
+}
+
+int FindSkinFile(const FileSystem& files, const SkinFolders& folders, std::string_view setting,
+                 FoundSkinFile& found) {
+    for (const std::string* root : {&folders.program, &folders.user}) {
+        std::string path = FindSkinFileIn(files, *root, setting);
+        if (path.empty()) continue;
+        found.path = std::move(path);
+        found.root = *root;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace ostrel

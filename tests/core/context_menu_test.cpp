@@ -1,0 +1,267 @@
+#include "shell/context_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fakes/fake_file_system.h"
+#include "fakes/fake_menus.h"
+#include "fakes/fake_shell.h"
+#include "fakes/fake_text_codec.h"
+#include "shell/app_settings.h"
+#include "shell/command_ids.h"
+#include "support/fresh_store.h"
+
+namespace ostrel::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* const kProgramSkins = "/opt/ostrel/skin/";
+
+// One line per entry, indented by depth: "text #id", "*" for a check mark,
+// "~" for grey, "text >" for a submenu, "---" for a separator.
+void Render(const Menu& menu, int depth, Lines& lines) {
+    for (const MenuItem& item : menu.items) {
+        std::string line(static_cast<std::size_t>(depth) * 2, ' ');
+        if (item.kind == MenuItemKind::Separator) {
+            line += "---";
+        } else if (item.kind == MenuItemKind::Submenu) {
+            line += item.text + " >";
+        } else {
+            line += item.text + " #" + std::to_string(item.commandId);
+        }
+        if (item.checked) line += " *";
+        if (item.greyed) line += " ~";
+        lines.push_back(line);
+        if (item.kind == MenuItemKind::Submenu) Render(item.submenu, depth + 1, lines);
+    }
+}
+
+Lines Render(const Menu& menu) {
+    Lines lines;
+    Render(menu, 0, lines);
+    return lines;
+}
+
+// The submenu whose text begins with `text`, rendered.
+Lines Submenu(const Menu& menu, const std::string& text) {
+    for (const MenuItem& item : menu.items) {
+        if (item.kind == MenuItemKind::Submenu && item.text.rfind(text, 0) == 0) {
+            return Render(item.submenu);
+        }
+    }
+    return {"(no submenu " + text + ")"};
+}
+
+class ContextMenuTest : public ::testing::Test {
+protected:
+    ContextMenuTest() { settings.Skin = "Default/skin.ini"; }
+
+    void AddSkin(const std::string& path, const std::string& name) {
+        files.files[kProgramSkins + path] = "[Information]\nSkinName=" + name + "\n";
+    }
+    void AddInterface(std::size_t slot, const char* mac, const char* description, int selected) {
+        InterfaceSlot& s = store->interfaces[slot];
+        s.present = 1;
+        s.macText = mac;
+        s.description = description;
+        s.selected = selected;
+    }
+    void AddDrive(char letter, int selected) {
+        DriveSlot& d = store->drives[static_cast<std::size_t>(letter - 'A')];
+        d.present = 1;
+        d.selected = selected;
+    }
+    Menu Make() {
+        const ContextMenuSources sources{settings, skinLoaded, *store, shell, startupLink,
+                                         files,    codec,      folders};
+        return MakeContextMenu(sources, tables);
+    }
+
+    AppSettings settings;
+    int32_t skinLoaded = 1;
+    std::unique_ptr<MetricStore> store = FreshStore();
+    FakeShell shell;
+    std::string startupLink = "/home/user/.config/autostart/Ostrel Monitor.desktop";
+    FakeFileSystem files;
+    FakeTextCodec codec;
+    SkinFolders folders = SkinFoldersOf("/opt/ostrel/", "/home/user/.local/share");
+    MenuTables tables;
+};
+
+TEST_F(ContextMenuTest, ShowsEveryEntryInItsPlace) {
+    AddSkin("Default/skin.ini", "Default");
+    AddInterface(2, "00:11:22:33:44:55", "eth0", 1);
+    AddDrive('C', 1);
+    shell.driveNames[2] = "System (C:)";
+    const Lines lines = Render(Make());
+    const Lines top = {"スキン(&S) >",
+                       "  Default #20101 *",
+                       "スキン情報(&K)... #20201",
+                       "---",
+                       "インターフェース(&I) >",
+                       "  eth0 #20301 *",
+                       "最大速度クリア(&C) #20401",
+                       "---",
+                       "ドライブ(&D) >",
+                       "  System (C:) #20501 *",
+                       "---",
+                       "表示(&V) >",
+                       "  通常 #20601 *",
+                       "  常に手前に表示 #20602",
+                       "  常に背面に表示 #20603",
+                       "  自動的に隠す #20604",
+                       "  自動的に透明にする #20605",
+                       "  壁紙にする #20606",
+                       "  ---",
+                       "  位置を固定 #20607",
+                       "透明度(&L) >",
+                       "  0% #20701 *"};
+    ASSERT_GE(lines.size(), top.size());
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(top.size())), top);
+    const Lines bottom = {"  90% #20716",
+                          "最小化(&N) #20801",
+                          "---",
+                          "オプション(&O) >",
+                          "  ホットキー(&H)... #20901",
+                          "  スタートアップ(&U) >",
+                          "    登録(&A) #21001",
+                          "    削除(&D) #21002 *",
+                          "---",
+                          "バージョン情報(&A) #21101",
+                          "終了(&X) #21102"};
+    EXPECT_EQ(Lines(lines.end() - static_cast<long>(bottom.size()), lines.end()), bottom);
+    EXPECT_EQ(tables.MenuInterfaceKeys, Lines{"00:11:22:33:44:55"});
+    EXPECT_EQ(tables.MenuDriveLetters, "C");
+}
+
+TEST_F(ContextMenuTest, GreysWhatThereIsNothingFor) {
+    skinLoaded = 0;
+    AddSkin("Default/skin.ini", "Default");
+    const Lines lines = Render(Make());
+    const Lines expected = {"スキン(&S) >",     "  Default #20101",        "スキン情報(&K)... #20201 ~",
+                            "---",              "インターフェース(&I) > ~", "最大速度クリア(&C) #20401 ~",
+                            "---",              "ドライブ(&D) > ~"};
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(expected.size())), expected);
+    EXPECT_TRUE(tables.MenuInterfaceKeys.empty());
+    EXPECT_TRUE(tables.MenuDriveLetters.empty());
+
+    files.files.clear();
+    EXPECT_EQ(Render(Make()).front(), "スキン(&S) > ~");
+}
+
+TEST_F(ContextMenuTest, NumbersSkinsInCatalogueOrderAcrossTheNesting) {
+    AddSkin("lone.ini", "Lone");
+    AddSkin("Blue/skin.ini", "Blue Day");
+    AddSkin("Blue/night.ini", "Blue Night");
+    AddSkin("Default/skin.ini", "Default");
+    AddSkin("Set/A/skin.ini", "A");
+    AddSkin("Set/B/one.ini", "B1");
+    AddSkin("Set/B/two.ini", "B2");
+    files.files["/home/user/.local/share/Ostrel Monitor/skin/Mine/skin.ini"] =
+        "[Information]\nSkinName=Mine\n";
+    settings.Skin = "Set\\B\\two.ini";
+    const Menu menu = Make();
+    EXPECT_EQ(Submenu(menu, "スキン"), (Lines{"Lone #20101",
+                                              "Blue >",
+                                              "  Blue Night #20102",
+                                              "  Blue Day #20103",
+                                              "Default #20104",
+                                              "Set >",
+                                              "  A #20105",
+                                              "  B >",
+                                              "    B1 #20106",
+                                              "    B2 #20107 *",
+                                              "Mine #20108"}));
+    EXPECT_EQ(tables.catalogue.entries,
+              (Lines{"lone.ini", "Blue/night.ini", "Blue/skin.ini", "Default/skin.ini",
+                     "Set/A/skin.ini", "Set/B/one.ini", "Set/B/two.ini", "Mine/skin.ini"}));
+}
+
+TEST_F(ContextMenuTest, RescansTheSkinFoldersEachTime) {
+    AddSkin("Default/skin.ini", "Default");
+    EXPECT_EQ(Submenu(Make(), "スキン"), (Lines{"Default #20101 *"}));
+    AddSkin("Added/skin.ini", "Added");
+    EXPECT_EQ(Submenu(Make(), "スキン"), (Lines{"Added #20101", "Default #20102 *"}));
+}
+
+TEST_F(ContextMenuTest, ChecksTheViewModeTheLockAndTheTransparency) {
+    const struct {
+        int32_t winView;
+        int32_t winLock;
+        int32_t layer;
+        Lines checked;
+    } cases[] = {
+        {0, 0, 0, {"通常", "0%"}},
+        {1, 1, 25, {"常に手前に表示", "位置を固定", "25%"}},
+        {2, 0, 90, {"常に背面に表示", "90%"}},
+        {5, 0, 50, {"自動的に隠す", "50%"}},
+        {25, 0, 10, {"自動的に透明にする", "10%"}},
+        {18, 2, 80, {"壁紙にする", "80%"}},
+        {0x10, 0, 15, {}},
+    };
+    for (const auto& c : cases) {
+        settings.WinView = c.winView;
+        settings.WinLock = c.winLock;
+        settings.Layer = c.layer;
+        const Menu menu = Make();
+        Lines checked;
+        for (const char* text : {"表示", "透明度"}) {
+            for (const std::string& line : Submenu(menu, text)) {
+                if (line.size() > 2 && line.substr(line.size() - 2) == " *") {
+                    checked.push_back(line.substr(0, line.find(" #")));
+                }
+            }
+        }
+        EXPECT_EQ(checked, c.checked) << c.winView;
+    }
+}
+
+TEST_F(ContextMenuTest, OffersRestoreWhileMinimised) {
+    settings.WinMin = 1;
+    const Lines lines = Render(Make());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "元のサイズに戻す(&R) #20801"), lines.end());
+}
+
+TEST_F(ContextMenuTest, OffersTheStartupEntryOnlyWithAnAutostartFolder) {
+    shell.files.insert(startupLink);
+    EXPECT_EQ(Submenu(Make(), "オプション"),
+              (Lines{"ホットキー(&H)... #20901", "スタートアップ(&U) >", "  登録(&A) #21001 *",
+                     "  削除(&D) #21002"}));
+    startupLink.clear();
+    EXPECT_EQ(Submenu(Make(), "オプション"), (Lines{"ホットキー(&H)... #20901"}));
+}
+
+TEST_F(ContextMenuTest, ListsPresentInterfacesAndDrivesInSlotOrder) {
+    AddInterface(5, "aa:aa:aa:aa:aa:aa", "wlan0", 0);
+    AddInterface(1, "bb:bb:bb:bb:bb:bb", "eth0", 1);
+    store->interfaces[3].macText = "cc:cc:cc:cc:cc:cc";  // seen once, gone now
+    AddDrive('D', 0);
+    AddDrive('C', 1);
+    shell.driveNames[2] = "System (C:)";
+    const Menu menu = Make();
+    EXPECT_EQ(Submenu(menu, "インターフェース"), (Lines{"eth0 #20301 *", "wlan0 #20302"}));
+    EXPECT_EQ(tables.MenuInterfaceKeys, (Lines{"bb:bb:bb:bb:bb:bb", "aa:aa:aa:aa:aa:aa"}));
+    EXPECT_EQ(Submenu(menu, "ドライブ"), (Lines{"System (C:) #20501 *", "(D:) #20502"}));
+    EXPECT_EQ(tables.MenuDriveLetters, "CD");
+}
+
+TEST_F(ContextMenuTest, ShowsTheMenuWhereAsked) {
+    FakeMenus menus;
+    const ContextMenuSources sources{settings, skinLoaded, *store, shell, startupLink,
+                                     files,    codec,      folders};
+    EXPECT_EQ(BuildContextMenu(menus, Point{300, 200}, sources, tables), 1);
+    ASSERT_EQ(menus.shown.size(), 1u);
+    EXPECT_EQ(menus.shown[0].at.x, 300);
+    EXPECT_EQ(menus.shown[0].at.y, 200);
+    EXPECT_EQ(Render(menus.shown[0].menu).back(), "終了(&X) #21102");
+    menus.showResult = 0;
+    EXPECT_EQ(BuildContextMenu(menus, Point{0, 0}, sources, tables), 0);
+}
+
+}  // namespace
+}  // namespace ostrel::test
