@@ -5,40 +5,29 @@
 namespace ostrel {
 namespace {
 
-TEST(ConfigHomeFrom, FollowsTheXdgBaseDirectoryRule) {
+TEST(BaseFolders, FollowTheXdgBaseDirectoryRule) {
+    using Rule = std::string (*)(const char*, const char*);
     const struct {
+        Rule rule;
         const char* xdg;
         const char* home;
         const char* expected;
     } cases[] = {
-        {"/x/config", "/home/u", "/x/config"},
-        {"/x/config/", "/home/u", "/x/config"},
-        {"relative/config", "/home/u", "/home/u/.config"},
-        {"", "/home/u", "/home/u/.config"},
-        {nullptr, "/home/u/", "/home/u/.config"},
-        {nullptr, "/", "/.config"},
-        {nullptr, nullptr, ""},
-        {nullptr, "not/absolute", ""},
+        {ConfigHomeFrom, "/x/config", "/home/u", "/x/config"},
+        {ConfigHomeFrom, "/x/config/", "/home/u", "/x/config"},
+        {ConfigHomeFrom, "relative/config", "/home/u", "/home/u/.config"},
+        {ConfigHomeFrom, "", "/home/u", "/home/u/.config"},
+        {ConfigHomeFrom, nullptr, "/home/u/", "/home/u/.config"},
+        {ConfigHomeFrom, nullptr, "/", "/.config"},
+        {ConfigHomeFrom, nullptr, nullptr, ""},
+        {ConfigHomeFrom, nullptr, "not/absolute", ""},
+        {DataHomeFrom, "/x/data/", "/home/u", "/x/data"},
+        {DataHomeFrom, "relative/data", "/home/u", "/home/u/.local/share"},
+        {DataHomeFrom, nullptr, "/home/u/", "/home/u/.local/share"},
+        {DataHomeFrom, nullptr, nullptr, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ConfigHomeFrom(c.xdg, c.home), c.expected)
-            << (c.xdg ? c.xdg : "(null)") << " " << (c.home ? c.home : "(null)");
-    }
-}
-
-TEST(DataHomeFrom, FollowsTheXdgBaseDirectoryRule) {
-    const struct {
-        const char* xdg;
-        const char* home;
-        const char* expected;
-    } cases[] = {
-        {"/x/data/", "/home/u", "/x/data"},
-        {"relative/data", "/home/u", "/home/u/.local/share"},
-        {nullptr, "/home/u/", "/home/u/.local/share"},
-        {nullptr, nullptr, ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DataHomeFrom(c.xdg, c.home), c.expected)
+        EXPECT_EQ(c.rule(c.xdg, c.home), c.expected)
             << (c.xdg ? c.xdg : "(null)") << " " << (c.home ? c.home : "(null)");
     }
 }
