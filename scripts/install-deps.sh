@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the desktop runs need.
 # Safe to run again: packages already present are skipped by apt-get.
+# With --bench it also installs the peer that bench/compare-peer runs.
 set -euo pipefail
 
 SUDO=""
@@ -19,8 +20,13 @@ DESKTOP_PKGS=(
   desktop-file-utils appstream librsvg2-bin
 )
 
+BENCH_PKGS=(conky-std)
+
+wanted=("${BUILD_PKGS[@]}" "${DESKTOP_PKGS[@]}")
+if [ "${1:-}" = "--bench" ]; then wanted+=("${BENCH_PKGS[@]}"); fi
+
 missing=()
-for p in "${BUILD_PKGS[@]}" "${DESKTOP_PKGS[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
