@@ -1,11 +1,9 @@
 // One typical label formatted and drawn per iteration, on the real canvas.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <memory>
 
 #include "metrics/label_content.h"
-#include "platform/qt/font_aliases.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_font_provider.h"
 #include "skin/font_cache.h"
@@ -13,17 +11,6 @@
 
 namespace ostrel {
 namespace {
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "label_qt_bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app;
-    if (app) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    InstallFontAliases();
-    app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 std::unique_ptr<MetricStore> SampledStore() {
     auto store = std::make_unique<MetricStore>();
@@ -37,7 +24,6 @@ std::unique_ptr<MetricStore> SampledStore() {
 
 // "1.5G" in the default face, right-aligned.
 void BM_MemoryLabelInFont(benchmark::State& state) {
-    EnsureApplication();
     const auto store = SampledStore();
     QtFontProvider fonts;
     SkinFont font;
