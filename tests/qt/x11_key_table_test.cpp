@@ -30,11 +30,17 @@ TEST(X11KeyTable, MapsKeyCapsToTheirKeysyms) {
         {34, XK_Next},
         {13, XK_Return},
         {8, XK_BackSpace},
+        // The Japanese key caps.
         {186, XK_colon},
         {187, XK_semicolon},
+        {188, XK_comma},
+        {189, XK_minus},
+        {190, XK_period},
         {191, XK_slash},
         {192, XK_at},
+        {219, XK_bracketleft},
         {220, XK_backslash},
+        {221, XK_bracketright},
         {222, XK_asciicircum},
         {226, XK_underscore},
         // Codes the key-name table does not use have no keysym.

@@ -1,0 +1,69 @@
+#include "shell/skin_change_target.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/fake_file_system.h"
+
+namespace ostrel {
+namespace {
+
+struct TargetCase {
+    const char* skin;    // the setting before the click
+    const char* target;  // the button's Skin key
+    const char* expected;
+};
+
+class SkinChangeTargetTest : public testing::TestWithParam<TargetCase> {
+protected:
+    SkinChangeTargetTest() {
+        for (const char* path :
+             {"/opt/skin/Default/skin.ini", "/opt/skin/Default/Blue/skin.ini",
+              "/opt/skin/Default/Night.ini", "/opt/skin/Green/skin.ini",
+              "/opt/skin/Set/Red/skin.ini", "/opt/skin/Set/Red/Dark/Skin.INI"}) {
+            files.files[path] = "[Background]";
+        }
+    }
+    test::FakeFileSystem files;
+};
+
+TEST_P(SkinChangeTargetTest, LooksInsideTheCurrentFolderThenBesideIt) {
+    const TargetCase& c = GetParam();
+    const SkinFolderTree tree{files, "/opt/skin/"};
+    EXPECT_EQ(SkinChangeTarget(tree, c.skin, c.target), c.expected) << c.skin << " + " << c.target;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SkinChangeTargetTest,
+    testing::Values(
+        // A skin inside the current one's folder wins.
+        TargetCase{"Default/skin.ini", "Blue", "Default/Blue/skin.ini"},
+        // Looked up as skins are, ignoring case; the setting keeps the button's spelling.
+        TargetCase{"Default/skin.ini", "BLUE", "Default/BLUE/skin.ini"},
+        TargetCase{"Set/Red/skin.ini", "dark", "Set/Red/dark/skin.ini"},
+        // Not there: the sibling of the current folder, taken without looking.
+        TargetCase{"Default/skin.ini", "Green", "Green/skin.ini"},
+        TargetCase{"Default/skin.ini", "Nowhere", "Nowhere/skin.ini"},
+        TargetCase{"Set/Red/skin.ini", "Blue", "Set/Blue/skin.ini"},
+        TargetCase{"Default/Blue/skin.ini", "Blue", "Default/Blue/skin.ini"},
+        // A target ending in .ini, in any case, names the file itself.
+        TargetCase{"Default/skin.ini", "Night.ini", "Default/Night.ini"},
+        TargetCase{"Default/skin.ini", "Night.INI", "Default/Night.INI"},
+        TargetCase{"Default/Blue/skin.ini", "Night.ini", "Default/Night.ini"},
+        // Skins write the backslash; the setting gets the platform's separator.
+        TargetCase{"Default\\skin.ini", "..\\Green", "Default/../Green/skin.ini"},
+        TargetCase{"Default/skin.ini", "Set\\Red", "Set/Red/skin.ini"},
+        // A setting without a folder has only the skin folder itself to look in.
+        TargetCase{"skin.ini", "Green", "Green/skin.ini"},
+        TargetCase{"skin.ini", "Absent", "Absent/skin.ini"}));
+
+TEST(SkinChangeTarget, CutsAnOverlongTargetAtThePathLimit) {
+    test::FakeFileSystem files;
+    const SkinFolderTree tree{files, "/opt/skin/"};
+    const std::string target(300, 'x');
+    const std::string setting = SkinChangeTarget(tree, "Default/skin.ini", target);
+    EXPECT_EQ(setting.size(), kSkinPathCapacity - 1 - tree.root.size());
+    EXPECT_EQ(setting.find_first_not_of('x'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ostrel

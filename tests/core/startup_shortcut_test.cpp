@@ -1,0 +1,44 @@
+#include "shell/startup_shortcut.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/fake_shell.h"
+
+namespace ostrel {
+namespace {
+
+TEST(FindStartupFolder, TakesTheDesktopsAutostartPath) {
+    test::FakeShell shell;
+    std::string path = "stale";
+    EXPECT_EQ(FindStartupFolder(shell, path), 1);
+    EXPECT_EQ(path, shell.autostartPath);
+    shell.autostartPath.clear();
+    EXPECT_EQ(FindStartupFolder(shell, path), 0);
+    EXPECT_EQ(path, "");
+}
+
+TEST(CreateStartupShortcut, RewritesTheEntryWithTheExecutableAsItIsNow) {
+    test::FakeShell shell;
+    const std::string path = shell.autostartPath;
+    ASSERT_EQ(CreateStartupShortcut(shell, path), 1);
+    shell.exePath = "/home/user/bin/ostrel-monitor";
+    shell.exeFolder = "/home/user/bin/";
+    ASSERT_EQ(CreateStartupShortcut(shell, path), 1);
+    ASSERT_EQ(shell.entries.count(path), 1u);
+    const AutostartEntry& entry = shell.entries.at(path);
+    EXPECT_EQ(entry.program, "/home/user/bin/ostrel-monitor");
+    EXPECT_EQ(entry.workingFolder, "/home/user/bin/");
+    EXPECT_EQ(entry.description, "Ostrel Monitor");
+}
+
+TEST(CreateStartupShortcut, FailsWithoutAPlaceOrAWrite) {
+    test::FakeShell shell;
+    EXPECT_EQ(CreateStartupShortcut(shell, ""), 0);
+    EXPECT_TRUE(shell.entries.empty());
+    shell.writeSucceeds = false;
+    EXPECT_EQ(CreateStartupShortcut(shell, shell.autostartPath), 0);
+    EXPECT_FALSE(shell.FileExists(shell.autostartPath));
+}
+
+}  // namespace
+}  // namespace ostrel
