@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "platform/canvas.h"
+#include "render/surface.h"
+
+namespace ostrel {
+
+// The off-screen frame of the active skin, the size of its background, and
+// the drawing surface on it. Painters that copy write into `frame` directly;
+// the anti-aliased ones draw through `canvas`, whose smoothing mode, text hint
+// and transform persist between painters as the frame is composed. The frame
+// keeps the last composed pixels between compositions, so a buttons-only
+// frame changes only the buttons' rectangles.
+struct BackBuffer {
+    Surface frame;
+    std::unique_ptr<Canvas> canvas;  // draws into frame's pixels: frame keeps its size
+};
+
+// A back buffer of the background's size, fully transparent, with a canvas
+// on it: 1, or 0 (and `out` released) when there is no background, it has no
+// pixels, or no canvas can be made.
+int CreateBackBuffer(BackBuffer& out, const Surface* background, CanvasFactory& canvases);
+
+// The canvas goes first: it draws into the frame's memory.
+void ReleaseBackBuffer(BackBuffer& buffer);
+
+}  // namespace ostrel

@@ -1,0 +1,90 @@
+#include "render/frame_compositor.h"
+
+#include <cmath>
+
+#include "render/button_painter.h"
+#include "render/clock_painter.h"
+#include "render/graph_painter.h"
+#include "render/picture_painter.h"
+#include "render/scale_painter.h"
+
+namespace ostrel {
+namespace {
+
+template <typename Element>
+const Element& As(const ElementHeader& header) {
+    return static_cast<const Element&>(header);
+}
+
+void DrawElement(BackBuffer& buffer, const ElementHeader& element, const Skin& skin,
+                 const MetricStore& store, int32_t tickCounter) {
+    Canvas& canvas = *buffer.canvas;
+    const int mode = skin.config.maxNetSpeedMode;
+    switch (element.kind) {
+        case ElementKind::Scale: {
+            const ScaleElement& scale = As<ScaleElement>(element);
+            DrawScale(canvas, scale.x, scale.y, scale.radius, scale.style, scale.points,
+                      scale.size, scale.brush);
+            break;
+        }
+        case ElementKind::Graph:
+            DrawGraph(buffer, As<GraphElement>(element), store, mode);
+            break;
+        case ElementKind::Picture:
+            DrawPicture(buffer.frame, As<PictureElement>(element), store, tickCounter, mode);
+            break;
+        case ElementKind::Label:
+            break;
+        case ElementKind::Clock:
+            DrawClockHand(canvas, As<ClockElement>(element), store.localTime);
+            break;
+        case ElementKind::Button:
+            break;
+    }
+}
+
+}  // namespace
+
+uint8_t WindowAlpha(int32_t transparency) {
+    const double alpha = std::trunc((100.0 - transparency) * 2.55 + 0.5);
+    return static_cast<uint8_t>(static_cast<int64_t>(alpha) & 0xFF);
+}
+
+void DrawBackground(BackBuffer& buffer, const SkinBackground& background) {
+    const Surface* image = background.image;
+    if (image == nullptr || image->empty()) return;
+    CopySurface(buffer.frame, Point{0, 0}, *image, Rect{0, 0, image->width, image->height});
+}
+
+void DrawFrame(BackBuffer& buffer, const Skin& skin, const MetricStore& store,
+               int32_t tickCounter, int32_t redrawCycle, int full) {
+    if (!buffer.canvas) return;
+    if (full == 1) {
+        DrawBackground(buffer, skin.background);
+        if (redrawCycle != 0) {
+            for (const ElementHeader* element : skin.drawOrder) {
+                DrawElement(buffer, *element, skin, store, tickCounter);
+            }
+        }
+    }
+    for (const ElementHeader* element : skin.drawOrder) {
+        if (element->kind == ElementKind::Button) {
+            DrawButton(buffer.frame, As<ButtonElement>(*element));
+        }
+    }
+}
+
+int PushFrame(MainWindow& window, const BackBuffer& buffer, uint8_t alpha) {
+    if (buffer.frame.empty()) return 0;
+    return window.PushFrame(buffer.frame, alpha);
+}
+
+void ComposeFrame(MainWindow& window, BackBuffer& buffer, const FrameState& state, int full) {
+    if (state.skin == nullptr || state.store == nullptr || !buffer.canvas || state.winMin == 1) {
+        return;
+    }
+    DrawFrame(buffer, *state.skin, *state.store, state.tickCounter, state.redrawCycle, full);
+    PushFrame(window, buffer, WindowAlpha(state.effectiveTransparency));
+}
+
+}  // namespace ostrel

@@ -1,0 +1,40 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "metrics/metric_store.h"
+#include "platform/canvas.h"
+#include "render/back_buffer.h"
+#include "render/surface.h"
+#include "skin/graph_element.h"
+
+namespace ostrel {
+
+// Entry 0 is the newest value, entry k the value k history steps older; -1
+// where there is no value.
+using GraphValues = std::array<int32_t, HistoryLength>;
+
+// Fills the first `graphCount` entries (none when it is below 1) from the
+// graph's function, after setting every entry to -1. 0 when the graph draws
+// nothing this frame: its interface or drive is missing, or its function is
+// not one a graph shows.
+int FillGraphValues(const GraphElement& graph, const MetricStore& store, int maxNetSpeedMode,
+                    GraphValues& values);
+
+// One bar per entry cut from the bar image, replacing the pixels below it.
+// A count of 0 draws entry 0; a negative one draws nothing. 0 when there is no
+// bar image.
+int DrawBarGraph(Surface& frame, const Surface* barImage, int x, int y, GraphStyle style,
+                 GraphDirection direction, const GraphValues& values, int count, int pitch,
+                 int offset, GraphScroll scroll, int reverse);
+
+// An anti-aliased polyline through the entries up to the first one without a
+// value; the canvas stays anti-aliased afterwards.
+int DrawLineGraph(Canvas& canvas, int y, int x, GraphStyle style, GraphDirection direction,
+                  const GraphValues& values, int count, const Pen& pen, int range, int offset,
+                  GraphScroll scroll, int reverse);
+
+void DrawGraph(BackBuffer& buffer, const GraphElement& graph, const MetricStore& store,
+               int maxNetSpeedMode);
+
+}  // namespace ostrel

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+#include "metrics/metric_store.h"
+#include "skin/function_code.h"
+
+namespace ostrel {
+
+// The history readers shared by the picture and graph painters. Entry k is k
+// history steps older than the newest; values come as stored, no-value marks
+// included, so each painter applies its own rule to them.
+
+// CpuUsage: selector -1 reads the whole-system history, 0 to 12 a processor
+// counter's. Any other selector reads no value (-1).
+double CpuEntry(const MetricStore& store, int selector, int32_t k);
+
+// The used-percent history behind a MemoryUsed%/Free%, PagefileUsed%/Free% or
+// VirtualUsed%/Free% function, or null for any other; all three move with
+// memoryHistoryIndex. `isFree` tells which of the pair it is.
+const DoubleHistory* UsedPercentHistory(const MetricStore& store, FunctionCode function,
+                                        bool& isFree);
+
+// The maximum a rate is measured against: its own, or under the skin's Sync
+// mode (1) the larger of the slot's two.
+double RateMaximum(const InterfaceSlot& slot, bool up, int maxNetSpeedMode);
+
+// The value truncated toward zero, saturated at the ends of the int range;
+// false for a value that is not a number.
+bool TruncToInt(double value, int32_t& out);
+
+}  // namespace ostrel

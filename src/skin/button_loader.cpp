@@ -1,0 +1,36 @@
+#include "skin/button_loader.h"
+
+#include "metrics/utf8_text.h"
+#include "skin/element_rules.h"
+#include "skin/element_sections.h"
+
+namespace ostrel {
+namespace {
+
+int ReadButton(SkinBuildContext& context, Skin& skin, int handle, int index,
+               ButtonElement& button) {
+    const SkinDocument& document = context.document;
+    ReadElementHeader(document, handle, index, button);
+    const char* function = GetString(document, "Function", handle, nullptr);
+    if (function == nullptr || !FindFunctionCode(function, kUseButton, button.function)) return 0;
+    // A button whose image does not load stays: never drawn, never hit.
+    button.image = LoadElementImage(context, skin, handle, "Bitmap");
+    const Point at = ReadElementPosition(document, handle);
+    button.x = at.x;
+    button.y = at.y;
+    if (button.function == FunctionCode::SkinChange) {
+        button.targetSkin = std::string(
+            Utf8Prefix(GetString(document, "Skin", handle, ""), kSkinTextMaxBytes));
+        if (button.targetSkin.empty()) return 0;
+    }
+    button.state = ButtonState::Normal;
+    return 1;
+}
+
+}  // namespace
+
+int LoadButtons(SkinBuildContext& context, Skin& skin) {
+    return LoadElementSections(context, skin, "Button", skin.buttons, ReadButton);
+}
+
+}  // namespace ostrel

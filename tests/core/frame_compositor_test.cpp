@@ -1,0 +1,177 @@
+#include "render/frame_compositor.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/fake_canvas.h"
+#include "fakes/fake_main_window.h"
+#include "skin/draw_order.h"
+#include "support/fresh_store.h"
+
+namespace ostrel {
+namespace {
+
+constexpr uint32_t kBack = 0xFF336699u;
+constexpr uint32_t kPictureColour = 0xFF00FF00u;
+constexpr uint32_t kStale = 0x77777777u;
+const uint32_t kButtonFrames[3] = {0xFF0000FFu, 0xFFFF0000u, 0xFFFFFF00u};
+
+// A 12 x 6 background with a hole in its top-left pixel, a 4 x 2 picture at
+// (1, 1), a 2 x 2 button at (3, 2) whose ZOrder is below the picture's, and
+// a clock hand.
+class ComposedSkin : public testing::Test {
+protected:
+    ComposedSkin() : background(12, 6, kBack), strip(4, 2, kPictureColour), buttonImage(6, 2) {
+        background.at(0, 0) = 0;
+        for (int x = 0; x < 6; ++x) {
+            for (int y = 0; y < 2; ++y) buttonImage.at(x, y) = kButtonFrames[x / 2];
+        }
+        skin.background.image = &background;
+        PictureElement picture;
+        picture.image = &strip;
+        picture.x = 1;
+        picture.y = 1;
+        picture.zOrder = 5;
+        skin.pictures.push_back(picture);
+        ButtonElement button;
+        button.image = &buttonImage;
+        button.x = 3;
+        button.y = 2;
+        button.zOrder = -5;
+        skin.buttons.push_back(button);
+        ClockElement clock;
+        clock.function = FunctionCode::Second;
+        clock.x = 6;
+        clock.y = 3;
+        skin.clocks.push_back(clock);
+        BuildDrawOrder(skin);
+        test::FakeCanvasFactory canvases;
+        EXPECT_EQ(CreateBackBuffer(buffer, &background, canvases), 1);
+        canvas = canvases.last;
+        state.skin = &skin;
+        state.store = store.get();
+    }
+
+    bool InButton(int x, int y) const { return x >= 3 && x < 5 && y >= 2 && y < 4; }
+    bool InPicture(int x, int y) const { return x >= 1 && x < 5 && y >= 1 && y < 3; }
+
+    Surface background;
+    Surface strip;
+    Surface buttonImage;
+    Skin skin;
+    std::unique_ptr<MetricStore> store = test::FreshStore();
+    BackBuffer buffer;
+    test::RecordingCanvas* canvas = nullptr;
+    test::FakeMainWindow window;
+    FrameState state;
+};
+
+TEST(WindowAlpha, FollowsTheTransparencyLevels) {
+    const int levels[][2] = {{0, 255},  {10, 229}, {20, 204}, {25, 191}, {30, 179}, {35, 166},
+                             {40, 153}, {45, 140}, {50, 127}, {55, 115}, {60, 102}, {65, 89},
+                             {70, 77},  {75, 64},  {80, 51},  {90, 26},  {100, 0}};
+    for (const auto& level : levels) EXPECT_EQ(WindowAlpha(level[0]), level[1]) << level[0];
+}
+
+TEST_F(ComposedSkin, AFullFrameDrawsEveryElementWithTheButtonOnTop) {
+    state.effectiveTransparency = 50;
+    ComposeFrame(window, buffer, state, 1);
+    ASSERT_EQ(window.count(test::WindowCall::PushFrame), 1);
+    EXPECT_EQ(window.lastAlpha, 127);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            uint32_t want = kBack;
+            if (InPicture(x, y)) want = kPictureColour;
+            if (InButton(x, y)) want = kButtonFrames[0];
+            if (x == 0 && y == 0) want = 0;  // the background's hole stays one
+            EXPECT_EQ(window.lastFrame.at(x, y), want) << x << "," << y;
+        }
+    }
+    ASSERT_EQ(canvas->calls.size(), 1u);  // the clock hand
+    EXPECT_EQ(canvas->calls[0].op, test::CanvasOp::Line);
+}
+
+TEST_F(ComposedSkin, CycleNoneDrawsOnlyTheBackgroundAndTheButtons) {
+    state.redrawCycle = 0;
+    ComposeFrame(window, buffer, state, 1);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 1; x < 12; ++x) {
+            EXPECT_EQ(window.lastFrame.at(x, y), InButton(x, y) ? kButtonFrames[0] : kBack)
+                << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(canvas->calls.empty());
+}
+
+TEST_F(ComposedSkin, AButtonsOnlyFrameChangesOnlyTheButtonsRectangles) {
+    ComposeFrame(window, buffer, state, 1);
+    const Surface full = window.lastFrame;
+    strip = Surface(4, 2, 0xFFFFFFFFu);  // would show if the picture were drawn again
+    skin.buttons[0].state = ButtonState::Pressed;
+    state.effectiveTransparency = 10;
+    ComposeFrame(window, buffer, state, 0);
+    ASSERT_EQ(window.count(test::WindowCall::PushFrame), 2);
+    EXPECT_EQ(window.lastAlpha, 229);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            EXPECT_EQ(window.lastFrame.at(x, y), InButton(x, y) ? kButtonFrames[2] : full.at(x, y))
+                << x << "," << y;
+        }
+    }
+    EXPECT_EQ(canvas->calls.size(), 1u);  // the hand was not drawn again
+}
+
+TEST_F(ComposedSkin, NothingIsComposedOrPushedWhileMinimisedOrWithoutASkin) {
+    buffer.frame = Surface(12, 6, kStale);
+    FrameState minimised = state;
+    minimised.winMin = 1;
+    FrameState noSkin = state;
+    noSkin.skin = nullptr;
+    FrameState noStore = state;
+    noStore.store = nullptr;
+    for (const FrameState* s : {&minimised, &noSkin, &noStore}) {
+        for (int full : {0, 1}) ComposeFrame(window, buffer, *s, full);
+    }
+    EXPECT_EQ(window.count(test::WindowCall::PushFrame), 0);
+    EXPECT_EQ(buffer.frame.pixels, Surface(12, 6, kStale).pixels);
+    EXPECT_TRUE(canvas->calls.empty());
+}
+
+TEST_F(ComposedSkin, AFailedPushIsSilentAndTheNextOneTriesAgain) {
+    window.pushSucceeds = false;
+    ComposeFrame(window, buffer, state, 1);
+    window.pushSucceeds = true;
+    ComposeFrame(window, buffer, state, 0);
+    EXPECT_EQ(window.count(test::WindowCall::PushFrame), 2);
+    EXPECT_EQ(window.lastFrame.at(1, 1), kPictureColour);
+}
+
+TEST_F(ComposedSkin, ABackgroundWithoutImageLeavesTheFrameAsItWas) {
+    buffer.frame = Surface(12, 6, kStale);
+    DrawBackground(buffer, SkinBackground{});
+    EXPECT_EQ(buffer.frame.pixels, Surface(12, 6, kStale).pixels);
+    DrawBackground(buffer, skin.background);
+    EXPECT_EQ(buffer.frame.pixels, background.pixels);
+}
+
+TEST(CreateBackBuffer, IsTheBackgroundsSizeFullyTransparentWithACanvas) {
+    const Surface background(7, 3, 0xFFFFFFFFu);
+    test::FakeCanvasFactory canvases;
+    BackBuffer buffer;
+    ASSERT_EQ(CreateBackBuffer(buffer, &background, canvases), 1);
+    EXPECT_EQ(buffer.frame.width, 7);
+    EXPECT_EQ(buffer.frame.height, 3);
+    EXPECT_EQ(buffer.frame.pixels, Surface(7, 3).pixels);
+    EXPECT_EQ(buffer.canvas.get(), canvases.last);
+
+    const Surface empty;
+    EXPECT_EQ(CreateBackBuffer(buffer, &empty, canvases), 0);
+    EXPECT_EQ(buffer.canvas, nullptr);
+    EXPECT_EQ(CreateBackBuffer(buffer, nullptr, canvases), 0);
+    canvases.fail = true;
+    EXPECT_EQ(CreateBackBuffer(buffer, &background, canvases), 0);
+    EXPECT_TRUE(buffer.frame.empty());
+    EXPECT_EQ(buffer.canvas, nullptr);
+}
+
+}  // namespace
+}  // namespace ostrel
