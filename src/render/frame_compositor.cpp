@@ -57,9 +57,9 @@ void DrawBackground(BackBuffer& buffer, const SkinBackground& background) {
 }
 
 void DrawFrame(BackBuffer& buffer, const Skin& skin, const MetricStore& store,
-               int32_t tickCounter, int32_t redrawCycle, int full) {
+               int32_t tickCounter, int32_t redrawCycle, ComposeMode mode) {
     if (!buffer.canvas) return;
-    if (full == 1) {
+    if (mode == ComposeMode::Full) {
         DrawBackground(buffer, skin.background);
         if (redrawCycle != 0) {
             for (const ElementHeader* element : skin.drawOrder) {
@@ -79,12 +79,12 @@ int PushFrame(MainWindow& window, const BackBuffer& buffer, uint8_t alpha) {
     return window.PushFrame(buffer.frame, alpha);
 }
 
-void ComposeFrame(MainWindow& window, BackBuffer& buffer, const FrameState& state, int full) {
-    if (state.skin == nullptr || state.store == nullptr || !buffer.canvas || state.winMin == 1) {
-        return;
-    }
-    DrawFrame(buffer, *state.skin, *state.store, state.tickCounter, state.redrawCycle, full);
-    PushFrame(window, buffer, WindowAlpha(state.effectiveTransparency));
+void ComposeFrame(MainWindow& window, BackBuffer& buffer, const Skin* skin,
+                  const MetricStore& store, const TickState& tick, const AppSettings& settings,
+                  ComposeMode mode) {
+    if (skin == nullptr || !buffer.canvas || settings.WinMin == 1) return;
+    DrawFrame(buffer, *skin, store, tick.TickCounter, tick.RedrawCycle, mode);
+    PushFrame(window, buffer, WindowAlpha(tick.EffectiveTransparency));
 }
 
 }  // namespace ostrel

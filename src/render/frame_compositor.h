@@ -4,20 +4,12 @@
 #include "metrics/metric_store.h"
 #include "platform/main_window.h"
 #include "render/back_buffer.h"
+#include "shell/app_settings.h"
+#include "shell/tick_driver.h"
+#include "shell/tick_state.h"
 #include "skin/skin.h"
 
 namespace ostrel {
-
-// What one frame is composed from. The shell keeps these records and hands
-// them in on every call.
-struct FrameState {
-    const Skin* skin = nullptr;  // the active skin; none composes nothing
-    const MetricStore* store = nullptr;
-    int32_t tickCounter = 0;  // as the tick driver has just advanced it
-    int32_t redrawCycle = 1;  // 0: the skin's Cycle is None
-    int32_t winMin = 0;       // 1 while the user has minimised the window
-    int32_t effectiveTransparency = 0;  // percent, 0 opaque to 100 invisible
-};
 
 // The constant alpha of the whole window for a transparency in percent:
 // trunc((100 - t) x 2.55 + 0.5) in double precision, its low 8 bits. The
@@ -29,21 +21,24 @@ uint8_t WindowAlpha(int32_t transparency);
 // pixels.
 void DrawBackground(BackBuffer& buffer, const SkinBackground& background);
 
-// Composes into the buffer. Full: the background, then, unless the skin's
-// Cycle is None, every element of the drawing order but the buttons. Then,
-// full or not, every button in drawing order, so buttons lie above
-// everything whatever their ZOrder; a buttons-only frame changes nothing but
-// the buttons' rectangles.
+// Composes into the buffer. Full: the background, then, unless the redraw
+// cycle is 0 (the skin's Cycle is None), every element of the drawing order
+// but the buttons. Then, in either mode, every button in drawing order, so
+// buttons lie above everything whatever their ZOrder; a buttons-only frame
+// changes nothing but the buttons' rectangles. tickCounter is the one the
+// tick driver has just advanced.
 void DrawFrame(BackBuffer& buffer, const Skin& skin, const MetricStore& store,
-               int32_t tickCounter, int32_t redrawCycle, int full);
+               int32_t tickCounter, int32_t redrawCycle, ComposeMode mode);
 
 // Hands the whole frame to the window with one constant alpha. 1, or 0 when
 // the window could not show it; callers go on either way.
 int PushFrame(MainWindow& window, const BackBuffer& buffer, uint8_t alpha);
 
-// The one entry for drawing: composes (full or buttons only) and pushes with
-// the alpha of the effective transparency. Without a skin, a store or a
-// canvas, and while minimised, nothing is drawn and nothing pushed.
-void ComposeFrame(MainWindow& window, BackBuffer& buffer, const FrameState& state, int full);
+// The one entry for drawing: composes and pushes with the alpha of the
+// effective transparency. Without a skin or a canvas, and while minimised
+// (WinMin 1), nothing is drawn and nothing pushed.
+void ComposeFrame(MainWindow& window, BackBuffer& buffer, const Skin* skin,
+                  const MetricStore& store, const TickState& tick, const AppSettings& settings,
+                  ComposeMode mode);
 
 }  // namespace ostrel

@@ -47,9 +47,12 @@ protected:
         test::FakeCanvasFactory canvases;
         EXPECT_EQ(CreateBackBuffer(buffer, &background, canvases), 1);
         canvas = canvases.last;
-        state.skin = &skin;
-        state.store = store.get();
     }
+
+    void Compose(ComposeMode mode, const Skin* which) {
+        ComposeFrame(window, buffer, which, *store, tick, settings, mode);
+    }
+    void Compose(ComposeMode mode) { Compose(mode, &skin); }
 
     bool InButton(int x, int y) const { return x >= 3 && x < 5 && y >= 2 && y < 4; }
     bool InPicture(int x, int y) const { return x >= 1 && x < 5 && y >= 1 && y < 3; }
@@ -62,7 +65,8 @@ protected:
     BackBuffer buffer;
     test::RecordingCanvas* canvas = nullptr;
     test::FakeMainWindow window;
-    FrameState state;
+    TickState tick;
+    AppSettings settings;
 };
 
 TEST(WindowAlpha, FollowsTheTransparencyLevels) {
@@ -73,8 +77,8 @@ TEST(WindowAlpha, FollowsTheTransparencyLevels) {
 }
 
 TEST_F(ComposedSkin, AFullFrameDrawsEveryElementWithTheButtonOnTop) {
-    state.effectiveTransparency = 50;
-    ComposeFrame(window, buffer, state, 1);
+    tick.EffectiveTransparency = 50;
+    Compose(ComposeMode::Full);
     ASSERT_EQ(window.count(test::WindowCall::PushFrame), 1);
     EXPECT_EQ(window.lastAlpha, 127);
     for (int y = 0; y < 6; ++y) {
@@ -91,8 +95,8 @@ TEST_F(ComposedSkin, AFullFrameDrawsEveryElementWithTheButtonOnTop) {
 }
 
 TEST_F(ComposedSkin, CycleNoneDrawsOnlyTheBackgroundAndTheButtons) {
-    state.redrawCycle = 0;
-    ComposeFrame(window, buffer, state, 1);
+    tick.RedrawCycle = 0;
+    Compose(ComposeMode::Full);
     for (int y = 0; y < 6; ++y) {
         for (int x = 1; x < 12; ++x) {
             EXPECT_EQ(window.lastFrame.at(x, y), InButton(x, y) ? kButtonFrames[0] : kBack)
@@ -103,12 +107,12 @@ TEST_F(ComposedSkin, CycleNoneDrawsOnlyTheBackgroundAndTheButtons) {
 }
 
 TEST_F(ComposedSkin, AButtonsOnlyFrameChangesOnlyTheButtonsRectangles) {
-    ComposeFrame(window, buffer, state, 1);
+    Compose(ComposeMode::Full);
     const Surface full = window.lastFrame;
     strip = Surface(4, 2, 0xFFFFFFFFu);  // would show if the picture were drawn again
     skin.buttons[0].state = ButtonState::Pressed;
-    state.effectiveTransparency = 10;
-    ComposeFrame(window, buffer, state, 0);
+    tick.EffectiveTransparency = 10;
+    Compose(ComposeMode::ButtonsOnly);
     ASSERT_EQ(window.count(test::WindowCall::PushFrame), 2);
     EXPECT_EQ(window.lastAlpha, 229);
     for (int y = 0; y < 6; ++y) {
@@ -122,14 +126,11 @@ TEST_F(ComposedSkin, AButtonsOnlyFrameChangesOnlyTheButtonsRectangles) {
 
 TEST_F(ComposedSkin, NothingIsComposedOrPushedWhileMinimisedOrWithoutASkin) {
     buffer.frame = Surface(12, 6, kStale);
-    FrameState minimised = state;
-    minimised.winMin = 1;
-    FrameState noSkin = state;
-    noSkin.skin = nullptr;
-    FrameState noStore = state;
-    noStore.store = nullptr;
-    for (const FrameState* s : {&minimised, &noSkin, &noStore}) {
-        for (int full : {0, 1}) ComposeFrame(window, buffer, *s, full);
+    for (const ComposeMode mode : {ComposeMode::Full, ComposeMode::ButtonsOnly}) {
+        Compose(mode, nullptr);
+        settings.WinMin = 1;
+        Compose(mode);
+        settings.WinMin = 0;
     }
     EXPECT_EQ(window.count(test::WindowCall::PushFrame), 0);
     EXPECT_EQ(buffer.frame.pixels, Surface(12, 6, kStale).pixels);
@@ -138,9 +139,9 @@ TEST_F(ComposedSkin, NothingIsComposedOrPushedWhileMinimisedOrWithoutASkin) {
 
 TEST_F(ComposedSkin, AFailedPushIsSilentAndTheNextOneTriesAgain) {
     window.pushSucceeds = false;
-    ComposeFrame(window, buffer, state, 1);
+    Compose(ComposeMode::Full);
     window.pushSucceeds = true;
-    ComposeFrame(window, buffer, state, 0);
+    Compose(ComposeMode::ButtonsOnly);
     EXPECT_EQ(window.count(test::WindowCall::PushFrame), 2);
     EXPECT_EQ(window.lastFrame.at(1, 1), kPictureColour);
 }
