@@ -1,0 +1,170 @@
+// ostrel-skinshot as scripts use it: its command line, its exit status and
+// one-line reasons, and the golden frame of the fixture skin.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/geometry.h"
+#include "support/temp_dir.h"
+
+namespace ostrel {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome RunSkinshot(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(OSTREL_SKINSHOT, arguments);
+    Outcome outcome;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        return outcome;
+    }
+    outcome.status = process.exitCode();
+    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
+    outcome.err = QString::fromUtf8(process.readAllStandardError());
+    return outcome;
+}
+
+QString Fixture(const char* relative) {
+    return QString::fromStdString(test::FixturePath(std::string("golden_skin/") + relative));
+}
+
+QImage Load(const QString& path) {
+    return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST(Skinshot, RefusesABadCommandLineWithOneLineAndStatusTwo) {
+    const struct {
+        QStringList arguments;
+        const char* reason;
+    } cases[] = {
+        {{}, "expected SKIN.ini and OUT.png (see --help)"},
+        {{"skin.ini"}, "expected SKIN.ini and OUT.png (see --help)"},
+        {{"a.ini", "b.png", "c"}, "too many arguments: 'c'"},
+        {{"--ticks", "x", "a.ini", "b.png"}, "--ticks takes a whole number from 0 to 14400, not 'x'"},
+        {{"--ticks", "14401", "a.ini", "b.png"},
+         "--ticks takes a whole number from 0 to 14400, not '14401'"},
+        {{"a.ini", "b.png", "--values"}, "--values needs a value"},
+        {{"--size", "a.ini", "b.png"}, "unknown option --size"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunSkinshot(c.arguments);
+        EXPECT_EQ(outcome.status, 2) << c.reason;
+        EXPECT_EQ(outcome.err, QString("ostrel-skinshot: %1\n").arg(c.reason));
+    }
+}
+
+TEST(Skinshot, SaysWhyNoFrameWasWrittenWithStatusOne) {
+    test::TempDir dir;
+    const std::string bare = dir.write("Bare/skin.ini", "[Config]\nCycle=500\n");
+    const std::string badValues = dir.write("values.ini", "CpuUsage=50\nCpuUsage:14=1\n");
+    const QString out = QString::fromStdString(dir.file("out.png"));
+    const QString golden = Fixture("skin/Golden/skin.ini");
+    const struct {
+        QStringList arguments;
+        QString reason;
+    } cases[] = {
+        {{QString::fromStdString(dir.file("None/skin.ini")), out},
+         "cannot read " + QString::fromStdString(dir.file("None/skin.ini"))},
+        {{QString::fromStdString(bare), out},
+         "the skin has no background image: its [Background] Bitmap is missing or does not load"},
+        {{"--values", QString::fromStdString(dir.file("none.ini")), golden, out},
+         "cannot read the values file " + QString::fromStdString(dir.file("none.ini"))},
+        {{"--values", QString::fromStdString(badValues), golden, out},
+         QString::fromStdString(badValues) + ", line 2: a Cpu selector is Total or 0 to 12"},
+        {{"--values", Fixture("values.ini"), golden, QString::fromStdString(dir.file("no/out.png"))},
+         "cannot write " + QString::fromStdString(dir.file("no/out.png"))},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunSkinshot(c.arguments);
+        EXPECT_EQ(outcome.status, 1) << c.reason.toStdString();
+        EXPECT_EQ(outcome.err, "ostrel-skinshot: " + c.reason + "\n");
+    }
+    EXPECT_TRUE(QImage(out).isNull()) << "no frame was written";
+}
+
+TEST(Skinshot, HelpGoesToStandardOutput) {
+    const Outcome outcome = RunSkinshot({"--help"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.out.startsWith(
+        "usage: ostrel-skinshot [--values FILE] [--ticks N] SKIN.ini OUT.png\n"));
+    EXPECT_TRUE(outcome.err.isEmpty());
+}
+
+TEST(Skinshot, SamplesLiveMetricsWithoutAValuesFile) {
+    test::TempDir dir;
+    const QString out = QString::fromStdString(dir.file("live.png"));
+    const Outcome outcome = RunSkinshot({"--ticks", "2", Fixture("skin/Golden/skin.ini"), out});
+    ASSERT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+    const QImage frame = Load(out);
+    EXPECT_EQ(frame.size(), QSize(120, 90));
+    // The clock reads the time of day, so the frame differs from the golden one
+    // somewhere, but the background's hole stays a hole.
+    EXPECT_EQ(qAlpha(frame.pixel(0, 0)), 0);
+}
+
+// Copied pixels (background, pictures, bars, buttons, bitmap digits) must
+// match exactly; anti-aliased shapes and font text, which the font and
+// rasteriser versions can move by a little, within a small tolerance.
+constexpr int kTolerance = 40;
+
+const Rect kSmoothedAreas[] = {
+    {6, 38, 54, 86},    // the dial: scale marks and the three hands
+    {56, 24, 102, 40},  // the network line
+    {56, 42, 104, 58},  // the time label
+    {60, 68, 114, 84},  // the skin name label
+};
+
+bool Smoothed(int x, int y) {
+    return std::any_of(std::begin(kSmoothedAreas), std::end(kSmoothedAreas), [&](const Rect& r) {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    });
+}
+
+int ChannelDifference(QRgb a, QRgb b) {
+    return std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                     std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+TEST(Skinshot, DrawsTheGoldenFrameOfTheFixtureSkin) {
+    test::TempDir dir;
+    const QString out = QString::fromStdString(dir.file("golden.png"));
+    const Outcome outcome =
+        RunSkinshot({"--values", Fixture("values.ini"), Fixture("skin/Golden/skin.ini"), out});
+    ASSERT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+    const QImage actual = Load(out);
+    const QImage expected = Load(Fixture("expected.png"));
+    ASSERT_FALSE(expected.isNull());
+    ASSERT_EQ(actual.size(), expected.size());
+    int exactMismatches = 0;
+    int smoothedMismatches = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const int difference = ChannelDifference(actual.pixel(x, y), expected.pixel(x, y));
+            if (Smoothed(x, y) ? difference > kTolerance : difference != 0) {
+                int& count = Smoothed(x, y) ? smoothedMismatches : exactMismatches;
+                if (++count <= 5) {
+                    ADD_FAILURE() << "pixel " << x << "," << y << " differs by " << difference;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(exactMismatches, 0);
+    EXPECT_EQ(smoothedMismatches, 0);
+}
+
+}  // namespace
+}  // namespace ostrel

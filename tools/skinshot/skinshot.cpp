@@ -1,0 +1,170 @@
+#include "skinshot.h"
+
+#include <QImage>
+#include <QString>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "metrics/fixed_values.h"
+#include "metrics/metric_store.h"
+#include "metrics/network_interfaces.h"
+#include "metrics/performance_counters.h"
+#include "metrics/sampling_cadence.h"
+#include "platform/linux/iconv_text_codec.h"
+#include "platform/linux/linux_system_info.h"
+#include "platform/linux/posix_file_system.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_font_provider.h"
+#include "platform/qt/qt_image_decoder.h"
+#include "platform/qt/qt_surface_image.h"
+#include "render/frame_compositor.h"
+#include "shell/ascii_case.h"
+#include "shell/tick_driver.h"
+#include "skin/element_loaders.h"
+#include "skin/skin_document.h"
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A values file is a few lines; anything this large is not one.
+constexpr size_t kValuesFileMaxBytes = 1024 * 1024;
+
+// Sampling ticks come as the monitor's timer gives them; a frame that falls
+// due on a tick is composed into the buffer as the window would show it.
+class SamplingFrames final : public TickHooks {
+public:
+    SamplingFrames(BackBuffer& buffer, const Skin& skin, const MetricStore& store,
+                   const TickState& tick)
+        : buffer_(buffer), skin_(skin), store_(store), tick_(tick) {}
+    void ComposeFrame(ComposeMode mode) override {
+        DrawFrame(buffer_, skin_, store_, tick_.TickCounter, tick_.RedrawCycle, mode);
+    }
+    // Nothing moves the pointer over a preview: every button stays as it is.
+    int UpdateButtonStates() override { return 0; }
+
+private:
+    BackBuffer& buffer_;
+    const Skin& skin_;
+    const MetricStore& store_;
+    const TickState& tick_;
+};
+
+void SampleLive(const SkinshotOptions& options, const Skin& skin, MetricStore& store,
+                TickState& tick, BackBuffer& buffer) {
+    LinuxSystemInfo system;
+    InterfaceTables tables;
+    system.QueryUserName(store.userName);
+    system.QueryComputerName(store.computerName);
+    InitPerformanceCounters(store, system);
+    SamplingFrames frames(buffer, skin, store, tick);
+    const AppSettings settings;
+    for (int i = 0; i < options.ticks; ++i) {
+        if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(SamplingIntervalMs));
+        OnSamplingTick(tick, settings, skin.shownInterfaceCount,
+                       SamplingContext{store, tables, system}, frames);
+    }
+    ClosePerformanceCounters(store, system);
+    FreeInterfaceTables(tables);
+}
+
+int ReadValues(const SkinshotOptions& options, MetricStore& store, TickState& tick,
+               std::string& problem) {
+    PosixFileSystem files;
+    std::string text;
+    if (files.ReadFile(options.valuesFile, kValuesFileMaxBytes, text) !=
+        FileReadStatus::Complete) {
+        problem = "cannot read the values file " + options.valuesFile;
+        return 0;
+    }
+    tick.TickCounter = options.ticks % TickWrap;
+    if (!ApplyFixedValues(text, store, tick.TickCounter, problem)) {
+        problem = options.valuesFile + ", " + problem;
+        return 0;
+    }
+    return 1;
+}
+
+std::unique_ptr<Skin> BuildSkinFromFile(const std::string& iniPath, SkinCaches& caches,
+                                        QtImageDecoder& decoder, QtFontProvider& fonts,
+                                        std::string& problem) {
+    PosixFileSystem files;
+    IconvTextCodec codec;
+    SkinDocument document;
+    if (!ReadSkinDocument(document, files, codec, iniPath)) {
+        problem = "cannot read " + iniPath;
+        return nullptr;
+    }
+    const std::string folder = fs::path(iniPath).parent_path().string() + "/";
+    SkinBuildContext context{document, SkinFolderTree{files, SkinTreeRootFor(folder)}, decoder,
+                             fonts, caches, StandardElementLoaders()};
+    std::unique_ptr<Skin> skin = BuildSkin(context, iniPath);
+    ReleaseSkinDocument(document);
+    if (!skin) problem = "the skin in " + iniPath + " could not be built";
+    return skin;
+}
+
+int WritePng(const Surface& frame, const std::string& path, std::string& problem) {
+    const QImage image = SurfaceToQImage(frame);
+    if (!image.save(QString::fromStdString(path), "PNG")) {
+        problem = "cannot write " + path;
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+std::string SkinTreeRootFor(const std::string& skinFolder) {
+    const fs::path folder = fs::path(skinFolder).lexically_normal();
+    fs::path own = folder;
+    if (!own.has_filename()) own = own.parent_path();
+    for (fs::path p = own.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
+        if (EqualsIgnoreAsciiCase(p.filename().string(), "skin")) return p.string() + "/";
+    }
+    const fs::path parent = own.parent_path();
+    return parent == parent.root_path() ? parent.string() : parent.string() + "/";
+}
+
+int RunSkinshot(const SkinshotOptions& options, std::string& problem) {
+    std::error_code error;
+    const std::string iniPath = fs::absolute(options.skinIni, error).lexically_normal().string();
+    if (error) {
+        problem = "cannot find " + options.skinIni;
+        return 0;
+    }
+    SkinCaches caches;
+    QtImageDecoder decoder;
+    QtFontProvider fonts;
+    std::unique_ptr<Skin> skin = BuildSkinFromFile(iniPath, caches, decoder, fonts, problem);
+    if (!skin) return 0;
+    BackBuffer buffer;
+    QtCanvasFactory canvases;
+    int ok = CreateBackBuffer(buffer, skin->background.image, canvases);
+    if (!ok) {
+        problem = "the skin has no background image: its [Background] Bitmap is missing or does "
+                  "not load";
+    }
+    auto store = std::make_unique<MetricStore>();
+    InitMetricStore(*store);
+    TickState tick;
+    tick.RedrawCycle = skin->config.cycle;
+    if (ok && !options.valuesFile.empty()) {
+        ok = ReadValues(options, *store, tick, problem);
+    } else if (ok) {
+        SampleLive(options, *skin, *store, tick, buffer);
+    }
+    if (ok) {
+        DrawFrame(buffer, *skin, *store, tick.TickCounter, tick.RedrawCycle, ComposeMode::Full);
+        buffer.canvas.reset();  // the painter ends, and with it any drawing it holds back
+        ok = WritePng(buffer.frame, options.outputPng, problem);
+    }
+    ReleaseBackBuffer(buffer);
+    ReleaseSkin(std::move(skin), caches);
+    return ok;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,80 @@
+#include "skinshot_options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace ostrel {
+namespace {
+
+int ParseTicks(std::string_view text, int& ticks) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 ||
+        value > kMostTicks) {
+        return 0;
+    }
+    ticks = value;
+    return 1;
+}
+
+}  // namespace
+
+const char* SkinshotUsage() {
+    return "usage: ostrel-skinshot [--values FILE] [--ticks N] SKIN.ini OUT.png\n"
+           "\n"
+           "Builds the skin and writes one fully composed frame of it to OUT.png.\n"
+           "  --values FILE  fixed values instead of live metrics: one Name=value line\n"
+           "                 each, named as the skin's Function values (CpuUsage=42,\n"
+           "                 CpuUsage:1=80, NetworkUp:1=20480, Date=2008-02-14 09:05:03);\n"
+           "                 a comma-separated list fills a history newest first\n"
+           "  --ticks N      sampling ticks of 250 ms before the frame (default 8); with\n"
+           "                 --values nothing is sampled and the tick counter stands at N\n"
+           "                 unless the file sets TickCounter\n"
+           "Exit status 0 when the PNG was written, otherwise non-zero with the reason.\n";
+}
+
+int ParseSkinshotOptions(int argc, const char* const* argv, SkinshotOptions& options,
+                         std::string& problem) {
+    std::string_view positional[2];
+    int count = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return 1;
+        }
+        if (arg == "--values" || arg == "--ticks") {
+            if (i + 1 >= argc) {
+                problem = std::string(arg) + " needs a value";
+                return 0;
+            }
+            const std::string_view value = argv[++i];
+            if (arg == "--values") {
+                options.valuesFile = std::string(value);
+            } else if (!ParseTicks(value, options.ticks)) {
+                problem = "--ticks takes a whole number from 0 to 14400, not '" +
+                          std::string(value) + "'";
+                return 0;
+            }
+            continue;
+        }
+        if (arg.size() > 1 && arg[0] == '-') {
+            problem = "unknown option " + std::string(arg);
+            return 0;
+        }
+        if (count == 2) {
+            problem = "too many arguments: '" + std::string(arg) + "'";
+            return 0;
+        }
+        positional[count++] = arg;
+    }
+    if (count < 2) {
+        problem = "expected SKIN.ini and OUT.png (see --help)";
+        return 0;
+    }
+    options.skinIni = std::string(positional[0]);
+    options.outputPng = std::string(positional[1]);
+    return 1;
+}
+
+}  // namespace ostrel
