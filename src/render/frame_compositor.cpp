@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "metrics/label_content.h"
 #include "render/button_painter.h"
 #include "render/clock_painter.h"
 #include "render/graph_painter.h"
@@ -34,6 +35,7 @@ void DrawElement(BackBuffer& buffer, const ElementHeader& element, const Skin& s
             DrawPicture(buffer.frame, As<PictureElement>(element), store, tickCounter, mode);
             break;
         case ElementKind::Label:
+            DrawLabel(As<LabelElement>(element), store, skin.config, buffer.frame, canvas);
             break;
         case ElementKind::Clock:
             DrawClockHand(canvas, As<ClockElement>(element), store.localTime);

@@ -3,6 +3,7 @@
 #include "skin/button_loader.h"
 #include "skin/clock_loader.h"
 #include "skin/graph_loader.h"
+#include "skin/label_loader.h"
 #include "skin/picture_loader.h"
 #include "skin/scale_loader.h"
 
@@ -10,6 +11,7 @@ namespace ostrel {
 
 SkinElementLoaders StandardElementLoaders() {
     SkinElementLoaders loaders;
+    loaders.labels = LoadLabels;
     loaders.pictures = LoadPictures;
     loaders.graphs = LoadGraphs;
     loaders.clocks = LoadClocks;

@@ -94,6 +94,32 @@ TEST_F(ComposedSkin, AFullFrameDrawsEveryElementWithTheButtonOnTop) {
     EXPECT_EQ(canvas->calls[0].op, test::CanvasOp::Line);
 }
 
+// A bitmap-font label "55" at (3, 2) under the button, whose ZOrder is below
+// the label's: the button still covers its part.
+TEST_F(ComposedSkin, AButtonWithALowerZOrderStillCoversALabel) {
+    constexpr uint32_t kDigit = 0xFFABCDEFu;
+    const Surface digits(22, 2, kDigit);  // eleven 2 x 2 cells
+    LabelElement label;
+    label.function = FunctionCode::CpuUsage;
+    label.style = LabelStyle::Bitmap;
+    label.selector = -1;
+    label.format = "{#}";
+    label.fontStrip = &digits;
+    label.x = 3;
+    label.y = 2;
+    label.zOrder = 9;
+    skin.labels.push_back(label);
+    BuildDrawOrder(skin);
+    store->cpuHistory[0] = 55;
+    Compose(ComposeMode::Full);
+    for (int x = 3; x < 7; ++x) {
+        for (int y = 2; y < 4; ++y) {
+            EXPECT_EQ(window.lastFrame.at(x, y), InButton(x, y) ? kButtonFrames[0] : kDigit)
+                << x << "," << y;
+        }
+    }
+}
+
 TEST_F(ComposedSkin, CycleNoneDrawsOnlyTheBackgroundAndTheButtons) {
     tick.RedrawCycle = 0;
     Compose(ComposeMode::Full);

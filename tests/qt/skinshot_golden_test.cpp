@@ -123,8 +123,8 @@ constexpr int kTolerance = 40;
 const Rect kSmoothedAreas[] = {
     {6, 38, 54, 86},    // the dial: scale marks and the three hands
     {56, 24, 102, 40},  // the network line
-    {56, 42, 104, 58},  // the time label
-    {60, 68, 114, 84},  // the skin name label
+    {56, 42, 116, 60},  // the time label
+    {74, 70, 114, 86},  // the skin name label
 };
 
 bool Smoothed(int x, int y) {
