@@ -37,8 +37,7 @@ int UpdateButtonStates(std::span<ButtonElement> buttons, const MainWindow& windo
     const ButtonState active = input.IsLeftButtonDown() ? ButtonState::Pressed : ButtonState::Hover;
     int changed = 0;
     for (ButtonElement& button : buttons) {
-        const ButtonState state =
-            (&button == hit && !clickThrough) ? active : ButtonState::Normal;
+        const ButtonState state = (&button == hit && !clickThrough) ? active : ButtonState::Normal;
         if (state != button.state) changed = 1;
         button.state = state;
     }

@@ -1,8 +1,5 @@
 #include "shell/mouse_interaction.h"
 
-#include <string>
-
-#include "metrics/utf8_text.h"
 #include "platform/main_window.h"
 #include "platform/timers.h"
 #include "shell/app_settings.h"
@@ -59,9 +56,8 @@ void ClickButton(const MouseTargets& targets) {
     const int command = CommandOf(button->function);
     if (command == 0) return;
     if (button->function == FunctionCode::SkinChange) {
-        const std::string skin =
-            SkinChangeTarget(targets.skinTree, targets.settings.Skin, button->targetSkin);
-        targets.settings.Skin = std::string(Utf8Prefix(skin, kSkinSettingMaxBytes));
+        targets.settings.Skin = SkinChangeTarget(targets.files, targets.skinFolders,
+                                                 targets.settings.Skin, button->targetSkin);
     }
     targets.timers.PostCommand(command);
 }

@@ -4,10 +4,11 @@
 
 #include "platform/geometry.h"
 #include "skin/button_element.h"
-#include "skin/skin_file_path.h"
+#include "skin/skin_folders.h"
 
 namespace ostrel {
 
+class FileSystem;
 class Input;
 class MainWindow;
 class Timers;
@@ -26,14 +27,16 @@ enum class DragEnd {
 };
 
 // What the left mouse button acts on: the window, the skin's buttons (empty
-// without a skin) and the setting a SkinChange button changes.
+// without a skin), and the setting a SkinChange button changes with the skin
+// folders it looks in.
 struct MouseTargets {
     MainWindow& window;
     const Input& input;
     Timers& timers;
     std::span<ButtonElement> buttons;
     AppSettings& settings;
-    const SkinFolderTree& skinTree;
+    const FileSystem& files;
+    const SkinFolders& skinFolders;
 };
 
 // A drag starts at `client`, the press's point in the window, unless the

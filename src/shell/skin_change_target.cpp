@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/app_settings.h"
 #include "shell/ascii_case.h"
 #include "skin/skin_text.h"
 
@@ -10,14 +11,7 @@ namespace {
 
 constexpr std::string_view kIniSuffix = ".ini";
 constexpr std::string_view kSkinIniName = "/skin.ini";
-
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
-
-std::size_t LastSeparator(std::string_view path) {
-    const auto it = std::find_if(path.rbegin(), path.rend(), IsSeparator);
-    return it == path.rend() ? std::string_view::npos
-                             : static_cast<std::size_t>(path.rend() - it) - 1;
-}
+constexpr std::size_t kSettingCapacity = kSkinSettingMaxBytes + 1;
 
 // Skins and old settings files are written with the backslash separator; the
 // setting made here uses the platform's, so it compares equal with the
@@ -28,47 +22,40 @@ std::string WithPlatformSeparators(std::string_view text) {
     return out;
 }
 
+// The folder part of `path` up to its last separator, without it; npos when
+// there is none.
+std::size_t LastSeparator(std::string_view path) { return path.rfind('/'); }
+
 // folder + target, naming the target's skin.ini unless it names an .ini file.
 std::string Candidate(std::string_view folder, std::string_view target) {
-    std::string path = JoinPath(folder, kSkinPathCapacity, target);
-    const bool names_ini =
+    std::string path = JoinPath(folder, kSettingCapacity, target);
+    const bool namesIni =
         path.size() >= kIniSuffix.size() &&
         EqualsIgnoreAsciiCase(std::string_view(path).substr(path.size() - kIniSuffix.size()),
                               kIniSuffix);
-    if (!names_ini) path = JoinPath(path, kSkinPathCapacity, kSkinIniName);
+    if (!namesIni) path = JoinPath(path, kSettingCapacity, kSkinIniName);
     return path;
-}
-
-std::string BelowRoot(const SkinFolderTree& tree, const std::string& path) {
-    if (path.size() < tree.root.size() || path.compare(0, tree.root.size(), tree.root) != 0) {
-        return std::string();
-    }
-    return path.substr(tree.root.size());
-}
-
-bool SkinExists(const SkinFolderTree& tree, const std::string& path) {
-    const std::string relative = BelowRoot(tree, path);
-    return !relative.empty() && !ResolveSkinFile(tree, tree.root, relative).empty();
 }
 
 }  // namespace
 
-std::string SkinChangeTarget(const SkinFolderTree& tree, std::string_view skin,
-                             std::string_view target) {
+std::string SkinChangeTarget(const FileSystem& files, const SkinFolders& folders,
+                             std::string_view skin, std::string_view target) {
     const std::string wanted = WithPlatformSeparators(target);
-    const std::string current =
-        JoinPath(tree.root, kSkinPathCapacity, WithPlatformSeparators(skin));
-    const std::string_view currentView(current);
-    // The root ends with a separator, so the current path always has one.
-    const std::size_t last = LastSeparator(currentView);
-    const std::string inside = Candidate(currentView.substr(0, last + 1), wanted);
-    if (SkinExists(tree, inside) || LastSeparator(skin) == std::string_view::npos) {
-        return BelowRoot(tree, inside);
-    }
-    const std::string_view folder = currentView.substr(0, last);
-    const std::size_t parentEnd = LastSeparator(folder);
-    const std::string parent(folder.substr(0, parentEnd == std::string_view::npos ? 0 : parentEnd));
-    return BelowRoot(tree, Candidate(JoinPath(parent, kSkinPathCapacity, "/"), wanted));
+    const std::string current = WithPlatformSeparators(skin);
+    const std::size_t last = LastSeparator(current);
+    const std::string_view folder = last == std::string::npos
+                                        ? std::string_view()
+                                        : std::string_view(current).substr(0, last + 1);
+    std::string inside = Candidate(folder, wanted);
+    FoundSkinFile found;
+    if (last == std::string::npos || FindSkinFile(files, folders, inside, found)) return inside;
+    // Beside the current skin's folder: in its parent, or in the skin folder itself.
+    const std::size_t parentEnd = LastSeparator(std::string_view(current).substr(0, last));
+    const std::string_view parent = parentEnd == std::string::npos
+                                        ? std::string_view()
+                                        : std::string_view(current).substr(0, parentEnd + 1);
+    return Candidate(parent, wanted);
 }
 
 }  // namespace ostrel

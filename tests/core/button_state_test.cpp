@@ -57,7 +57,8 @@ TEST_F(ButtonStateTest, HitsOneFrameOfTheImageAndTheFirstListedWins) {
         {{140, 60}, 1},  {{159, 79}, 1},  {{109, 60}, -1}, {{160, 60}, -1},
         {{110, 80}, -1}, {{110, 59}, -1}, {{100, 50}, -1},  // no image, no frame width
     };
-    for (const auto& c : cases) EXPECT_EQ(Hit(c.cursor), c.expected) << c.cursor.x << "," << c.cursor.y;
+    for (const auto& c : cases)
+        EXPECT_EQ(Hit(c.cursor), c.expected) << c.cursor.x << "," << c.cursor.y;
 }
 
 TEST_F(ButtonStateTest, NothingIsHitWhenThePlacesCannotBeRead) {

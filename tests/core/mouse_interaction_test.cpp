@@ -36,7 +36,7 @@ protected:
         files.files["/opt/skin/Default/Blue/skin.ini"] = "[Background]";
     }
 
-    MouseTargets Targets() { return {window, input, timers, buttons, settings, tree}; }
+    MouseTargets Targets() { return {window, input, timers, buttons, settings, files, folders}; }
 
     void Press(Point screen) {
         input.cursor = screen;
@@ -51,7 +51,7 @@ protected:
     std::vector<ButtonElement> buttons;
     AppSettings settings;
     test::FakeFileSystem files;
-    SkinFolderTree tree{files, "/opt/skin/"};
+    SkinFolders folders{"/opt/skin/", "/home/u/skin/"};
     test::FakeMainWindow window;
     test::FakeInput input;
     test::FakeTimers timers;
@@ -110,9 +110,9 @@ TEST_F(MouseInteractionTest, EachButtonFunctionPostsItsCommand) {
         FunctionCode function;
         int command;
     } cases[] = {
-        {FunctionCode::SkinChange, CmdReloadSkin}, {FunctionCode::SkinInfo, CmdSkinInfo},
+        {FunctionCode::SkinChange, CmdReloadSkin},       {FunctionCode::SkinInfo, CmdSkinInfo},
         {FunctionCode::ClearMaxSpeed, CmdClearMaxSpeed}, {FunctionCode::Version, CmdAbout},
-        {FunctionCode::Minimum, CmdToggleMinimise},     {FunctionCode::Exit, CmdExit},
+        {FunctionCode::Minimum, CmdToggleMinimise},      {FunctionCode::Exit, CmdExit},
     };
     for (const auto& c : cases) {
         timers.posted.clear();

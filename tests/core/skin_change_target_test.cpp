@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_file_system.h"
+#include "shell/app_settings.h"
 
 namespace ostrel {
 namespace {
@@ -16,20 +17,22 @@ struct TargetCase {
 class SkinChangeTargetTest : public testing::TestWithParam<TargetCase> {
 protected:
     SkinChangeTargetTest() {
-        for (const char* path :
-             {"/opt/skin/Default/skin.ini", "/opt/skin/Default/Blue/skin.ini",
-              "/opt/skin/Default/Night.ini", "/opt/skin/Green/skin.ini",
-              "/opt/skin/Set/Red/skin.ini", "/opt/skin/Set/Red/Dark/Skin.INI"}) {
+        for (const char* path : {"/opt/skin/Default/skin.ini", "/opt/skin/Default/Blue/skin.ini",
+                                 "/opt/skin/Default/Night.ini", "/opt/skin/Green/skin.ini",
+                                 "/opt/skin/Set/Red/skin.ini", "/opt/skin/Set/Red/Dark/Skin.INI",
+                                 "/home/u/skin/Mine/skin.ini", "/home/u/skin/Mine/Night/skin.ini",
+                                 "/home/u/skin/Default/Gold/skin.ini"}) {
             files.files[path] = "[Background]";
         }
     }
     test::FakeFileSystem files;
+    const SkinFolders folders{"/opt/skin/", "/home/u/skin/"};
 };
 
 TEST_P(SkinChangeTargetTest, LooksInsideTheCurrentFolderThenBesideIt) {
     const TargetCase& c = GetParam();
-    const SkinFolderTree tree{files, "/opt/skin/"};
-    EXPECT_EQ(SkinChangeTarget(tree, c.skin, c.target), c.expected) << c.skin << " + " << c.target;
+    EXPECT_EQ(SkinChangeTarget(files, folders, c.skin, c.target), c.expected)
+        << c.skin << " + " << c.target;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,16 +55,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Skins write the backslash; the setting gets the platform's separator.
         TargetCase{"Default\\skin.ini", "..\\Green", "Default/../Green/skin.ini"},
         TargetCase{"Default/skin.ini", "Set\\Red", "Set/Red/skin.ini"},
+        // Either skin folder may hold the skins; the setting names them alike.
+        TargetCase{"Mine/skin.ini", "Night", "Mine/Night/skin.ini"},
+        TargetCase{"Default/skin.ini", "Gold", "Default/Gold/skin.ini"},
+        TargetCase{"Default/skin.ini", "Mine", "Mine/skin.ini"},
+        TargetCase{"Mine/Night/skin.ini", "Green", "Mine/Green/skin.ini"},
         // A setting without a folder has only the skin folder itself to look in.
         TargetCase{"skin.ini", "Green", "Green/skin.ini"},
         TargetCase{"skin.ini", "Absent", "Absent/skin.ini"}));
 
-TEST(SkinChangeTarget, CutsAnOverlongTargetAtThePathLimit) {
+TEST(SkinChangeTarget, CutsAnOverlongTargetToFitTheSetting) {
     test::FakeFileSystem files;
-    const SkinFolderTree tree{files, "/opt/skin/"};
+    const SkinFolders folders{"/opt/skin/", ""};
     const std::string target(300, 'x');
-    const std::string setting = SkinChangeTarget(tree, "Default/skin.ini", target);
-    EXPECT_EQ(setting.size(), kSkinPathCapacity - 1 - tree.root.size());
+    const std::string setting = SkinChangeTarget(files, folders, "Default/skin.ini", target);
+    EXPECT_EQ(setting.size(), kSkinSettingMaxBytes);
     EXPECT_EQ(setting.find_first_not_of('x'), std::string::npos);
 }
 
