@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the fuzz targets into fuzz/corpus/<target>/seed-*.
+
+Seeds are small, typical inputs the fuzzers start from; the inputs that once
+crashed a target are kept beside them as crash-* files and are never written
+here. Run again after changing a target's input layout.
+"""
+import pathlib
+import struct
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "fuzz" / "corpus"
+FIXTURES = ROOT / "tests" / "fixtures"
+
+
+def number(kind, bits):
+    return struct.pack("<BQ", kind, bits)
+
+
+def double_bits(value):
+    return struct.unpack("<Q", struct.pack("<d", value))[0]
+
+
+def local_time(year, month, weekday, day, hour, minute, second, ms=0):
+    return struct.pack("<8H", year, month, weekday, day, hour, minute, second, ms)
+
+
+def seeds():
+    out = {}
+    skin = [p.read_bytes() for p in sorted((ROOT / "skin").glob("*/*.ini"))]
+    skin += [p.read_bytes() for p in sorted((FIXTURES / "skin_document").glob("*.ini"))]
+    out["skin_document"] = skin
+
+    out["settings"] = [
+        b"[Generic]\nWinPosX=120\nWinPosY=-40\nSkin=Default/skin.ini\nLayer=30\n"
+        b"WinView=5\nWinLock=1\nWinMin=0\n[Network]\nInterface1=1,00:11:22:33:44:55,1700000000\n"
+        b"[Disk]\nDriveC=1\nDriveD=0\n[HotKey]\nEnable=1\nFunction1=1,Ctrl + Shift + /\n"
+        b"Function3=0,Alt + F5\n",
+        b"\xef\xbb\xbf[generic]\r\nskin = Compact\r\n; comment\r\n[HOTKEY]\r\nFunction2=1,Win + Space\r\n",
+        b"[Generic]\nSkin\n=\n[]\n[Network\nInterface20=0,,\n",
+        b"Section\x00Key\x00 value with blanks \x00",
+    ]
+
+    out["hotkey_text"] = [b"Ctrl + Shift + /", b"Alt + F12", b"Win + Ctrl + Shift + Alt + Delete",
+                          b"Space", b"Ctrl + \xe2\x86\x90", b"Shift+A", b"F1 F10"]
+
+    out["format_number"] = [
+        number(0, 1234567) + b"{#.##}",
+        number(1, double_bits(99.5)) + b"CPU {000.0}%",
+        number(1, double_bits(-3.25)) + b"{+#.#} / {#}",
+        number(1, double_bits(1e300)) + b"{#.##########}",
+        number(1, 0x7FF8000000000001) + b"{#}{",
+        number(0, 42000) + b"{00000000000000000000000000000000.#}",
+    ]
+    out["format_auto_unit"] = [
+        b"\x02" + struct.pack("<Q", double_bits(1536.0)) + b"{} ",
+        b"\x03" + struct.pack("<Q", double_bits(12.5e6)) + b"Up {}bps",
+        b"\x00" + struct.pack("<Q", 0xFFFFFFFFFFFF0000) + b"{}{}",
+        b"\x02" + struct.pack("<Q", double_bits(-1.0)) + b"{",
+    ]
+    out["format_text"] = [b"User: {@}\x00alice", b"{@}{@}\x00\xe6\x97\xa5\xe6\x9c\xac",
+                          b"{@\x00x", b"no token\x00name"]
+    out["format_date"] = [
+        local_time(2024, 2, 4, 29, 23, 59, 58) + b"{yyyy}/{mm}/{dd} {hh24}:{nn}:{ss} {we}",
+        local_time(1989, 1, 0, 8, 0, 0, 0) + b"{yyj}\xe5\xb9\xb4 {wj} {ampmj}",
+        local_time(0, 0, 9, 0, 250, 0, 0) + b"{h}:{nn} {AMPM} {mme} {wwe}",
+        local_time(65535, 13, 7, 32, 24, 60, 61, 1000) + b"{yy}{m}{d}{h12}{hh12}{s}{{}",
+    ]
+
+    out["proc_stat"] = [b"\x64" + (FIXTURES / n / "proc" / "stat").read_bytes()
+                        for n in ("cpu-2", "cpu-16")]
+    out["proc_stat"].append(b"\x64cpu 1 2 3\ncpu0 1 2 3 4\ncpu 18446744073709551615 0 0 1\n")
+
+    meminfo = (FIXTURES / "this-machine" / "proc" / "meminfo").read_bytes()
+    status = (FIXTURES / "this-machine" / "proc" / "self" / "status").read_bytes()
+    out["meminfo"] = [meminfo + b"\x00" + status,
+                      b"MemTotal: 8 kB\nMemAvailable: 16 kB\nSwapTotal: x kB\n\x00VmSize:\t 12 kB\n"]
+
+    out["diskstats"] = [
+        b"../devices/pci0000:00/0000:00:1d.0/nvme/nvme0/nvme0n1\x00"
+        + (FIXTURES / "disks" / "proc" / "diskstats").read_bytes(),
+        b"../devices/virtual/block/loop0\x00   7       0 loop0 1 2 3 4 5 6 7 8 9 10\n",
+    ]
+
+    out["mountinfo"] = [
+        b"STICK\\x20ONE\x00" + (FIXTURES / "mounts" / "proc" / "self" / "mountinfo").read_bytes(),
+        b"\\x\\xZZ\\x4\x0036 35 98:0 /mnt1 /mnt\\040two\\134x rw - ext3 /dev/root rw\n",
+    ]
+
+    supplies = []
+    for folder in sorted((FIXTURES / "power").glob("*/sys/class/power_supply")):
+        names = [b"type", b"status", b"scope", b"online", b"present", b"capacity",
+                 b"energy_now", b"energy_full", b"power_now", b"charge_now", b"charge_full",
+                 b"current_now"]
+        seed = b""
+        for supply in sorted(folder.iterdir()):
+            first = True
+            for attribute in sorted(supply.iterdir()):
+                index = names.index(attribute.name.encode())
+                head = index | (0x80 if first else 0)
+                seed += bytes([head]) + attribute.read_bytes() + b"\x00"
+                first = False
+        supplies.append(seed)
+    out["power_supply"] = supplies
+    return out
+
+
+def main():
+    for target, inputs in seeds().items():
+        folder = CORPUS / target
+        folder.mkdir(parents=True, exist_ok=True)
+        for old in folder.glob("seed-*"):
+            old.unlink()
+        for i, data in enumerate(inputs):
+            (folder / f"seed-{i:02d}").write_bytes(data)
+
+
+if __name__ == "__main__":
+    main()
