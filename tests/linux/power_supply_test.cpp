@@ -53,6 +53,26 @@ TEST(PowerSupply, LevelFlagsFollowThePercent) {
     }
 }
 
+TEST(PowerSupply, ABatteryWithoutFiguresGivesNoPercent) {
+    PowerSupply unreadable;
+    unreadable.type = SupplyType::Battery;
+    unreadable.status = SupplyStatus::Discharging;
+    PowerSupply readable = unreadable;
+    readable.capacity = 60;
+    const struct {
+        std::vector<PowerSupply> supplies;
+        uint8_t percent;
+        uint8_t flag;
+    } cases[] = {{{unreadable}, BatteryPercentUnknown, 0},
+                 {{readable, unreadable}, 60, 0},
+                 {{unreadable, readable, unreadable}, 60, 0}};
+    for (const auto& c : cases) {
+        const PowerStatus status = CombinePowerSupplies(c.supplies);
+        EXPECT_EQ(status.BatteryLifePercent, c.percent) << c.supplies.size();
+        EXPECT_EQ(status.BatteryFlag, c.flag) << c.supplies.size();
+    }
+}
+
 TEST(PowerSupply, AttributesParseOrStayUnknown) {
     PowerSupply supply;
     ParseSupplyAttribute("status", "Not charging\n", supply);

@@ -48,6 +48,7 @@ struct BatteryTotals {
     double energyNow = 0, energyFull = 0, powerNow = 0;
     double chargeNow = 0, chargeFull = 0, currentNow = 0;
     double percentSum = 0;
+    int percentCount = 0;  // batteries whose percent could be read
 };
 
 double PercentOf(const PowerSupply& battery) {
@@ -79,8 +80,13 @@ void AddBattery(const PowerSupply& battery, BatteryTotals& totals) {
         totals.chargeFull += battery.chargeFull;
         totals.currentNow += battery.currentNow > 0 ? battery.currentNow : 0;
     }
+    // A battery whose figures cannot be read has no percent; counting it as
+    // empty would report a charged machine as critical.
     const double percent = PercentOf(battery);
-    totals.percentSum += percent < 0 ? 0 : percent;
+    if (percent >= 0) {
+        totals.percentSum += percent;
+        ++totals.percentCount;
+    }
 }
 
 void ChooseUnit(BatteryTotals& totals) {
@@ -96,8 +102,9 @@ void ChooseUnit(BatteryTotals& totals) {
 }
 
 uint8_t CombinedPercent(const BatteryTotals& totals) {
+    if (totals.full <= 0 && totals.percentCount == 0) return BatteryPercentUnknown;
     double percent = totals.full > 0 ? 100.0 * totals.now / totals.full
-                                     : totals.percentSum / totals.count;
+                                     : totals.percentSum / totals.percentCount;
     percent = std::round(percent);
     if (percent < 0) return 0;
     return percent > 100 ? 100 : static_cast<uint8_t>(percent);
@@ -112,11 +119,11 @@ uint32_t SecondsLeft(double amount, const BatteryTotals& totals) {
 }
 
 uint8_t LevelFlags(uint8_t percent, bool charging) {
-    uint8_t flags = 0;
+    uint8_t flags = charging ? BatteryFlagCharging : 0;
+    if (percent == BatteryPercentUnknown) return flags;
     if (percent > 66) flags |= BatteryFlagHigh;
     if (percent < 33) flags |= BatteryFlagLow;
     if (percent < 5) flags |= BatteryFlagCritical;
-    if (charging) flags |= BatteryFlagCharging;
     return flags;
 }
 

@@ -41,7 +41,9 @@ void ParseSupplyAttribute(std::string_view name, std::string_view text, PowerSup
 // The status of the whole machine: mains online when a mains-type supply says
 // so (or, without any, when no battery discharges); the batteries combined
 // into one charge weighted by their capacities; the time left while
-// discharging. Without a battery: percent 255, flag 128, times unknown.
+// discharging. Without a battery: percent 255, flag 128, times unknown. A
+// battery none of whose figures can be read adds no percent; when no battery
+// gives one, the percent is 255 and no level flag is set.
 PowerStatus CombinePowerSupplies(const std::vector<PowerSupply>& supplies);
 
 // One record per folder of <root>/sys/class/power_supply, reusing supplies'
