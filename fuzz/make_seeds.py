@@ -30,6 +30,17 @@ def seeds():
     skin = [p.read_bytes() for p in sorted((ROOT / "skin").glob("*/*.ini"))]
     skin += [p.read_bytes() for p in sorted((FIXTURES / "skin_document").glob("*.ini"))]
     out["skin_document"] = skin
+    # The files of the fuzzed skin's folder (skin_build_fuzz.cpp), named the
+    # ways skins name them.
+    out["skin_build"] = skin[:6] + [
+        b"[Information]\nSkinName=Fuzzed\nIcon=icon.ico\n[Config]\nCycle=500\n"
+        b"[Background]\nBitmap=back.png\nMaskBitmap=mask.png\n",
+        b"[Background]\nImage=IMAGES\\digits.bmp\nTransColor=255,0,255\n"
+        b"[Label1]\nFunction=CpuUsage\nFormat={#}%\nXpos=1\nYpos=2\n",
+        b"[Background]\nBitmap=../Other/back.png\n[Picture]\nBitmap=garbage.png\n"
+        b"[Button]\nFunction=Exit\nBitmap=empty.png\n[Graph]\nBitmap=wide.png\n",
+        b"[Background]\nBitmap=../../etc/passwd\n[Information]\nIcon=/skins/Fuzzed/icon.ico\n",
+    ]
 
     out["settings"] = [
         b"[Generic]\nWinPosX=120\nWinPosY=-40\nSkin=Default/skin.ini\nLayer=30\n"
