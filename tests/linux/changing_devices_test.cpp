@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPoolSize = 26;     // more than there are interface slots
+constexpr int kPoolSize = 30;  // more than there are interface slots
 constexpr int kMinuteOfTicks = TicksPerMinute;
 
 size_t OpenDescriptors() {
@@ -33,19 +33,23 @@ size_t OpenDescriptors() {
                                              fs::directory_iterator()));
 }
 
-// A repeatable sequence of subsets of the pool, a different one every tick.
+// A repeatable sequence of subsets of a pool: it starts full, and every tick
+// about a quarter of the members come or go.
 class Churn {
 public:
-    std::vector<int> Next(int poolSize, int most) {
+    explicit Churn(int poolSize) : member_(poolSize, true) {}
+    std::vector<int> Next() {
         std::vector<int> chosen;
-        for (int i = 0; i < poolSize && static_cast<int>(chosen.size()) < most; ++i) {
+        for (size_t i = 0; i < member_.size(); ++i) {
             state_ = state_ * 1103515245u + 12345u;
-            if ((state_ >> 16) & 1) chosen.push_back(i);
+            if (((state_ >> 16) & 3) == 0) member_[i] = !member_[i];
+            if (member_[i]) chosen.push_back(static_cast<int>(i));
         }
         return chosen;
     }
 
 private:
+    std::vector<bool> member_;
     uint32_t state_ = 7;
 };
 
@@ -55,58 +59,82 @@ std::string MacOf(int i) {
     return text;
 }
 
-uint32_t IfIndexOf(int i) { return 10 + static_cast<uint32_t>(i); }
+// Network devices as the kernel shows them: each in its folder of the device
+// tree with a link to it in /sys/class/net. A device that comes back is a new
+// device with a new interface index, as a dongle plugged in again is.
+class InterfaceTree {
+public:
+    explicit InterfaceTree(const TempDir& dir) : dir_(dir), ifIndex_(kPoolSize, 0) {
+        fs::create_directories(dir.file("sys/class/net"));
+    }
 
-// Every interface of the pool has its folder in the device tree; the entries
-// of /sys/class/net are links into it, as on a real machine.
-void MakeInterfacePool(const TempDir& dir) {
-    for (int i = 0; i < kPoolSize; ++i) {
-        const fs::path folder = dir.file("sys/devices/virtual/net/veth" + std::to_string(i));
+    void Show(const std::vector<int>& members) {
+        std::vector<bool> wanted(kPoolSize, false);
+        for (int i : members) wanted[i] = true;
+        for (int i = 0; i < kPoolSize; ++i) {
+            if (ifIndex_[i] != 0 && !wanted[i]) Remove(i);
+            if (ifIndex_[i] == 0 && wanted[i]) Add(i);
+        }
+    }
+    uint32_t IfIndexOf(int i) const { return ifIndex_[i]; }
+    std::vector<IpAddressRow> Addresses() const {
+        std::vector<IpAddressRow> rows;
+        for (int i = 0; i < kPoolSize; ++i) {
+            if (ifIndex_[i] != 0) rows.push_back({0x0100000Au + (uint32_t(i) << 16), ifIndex_[i], 0xFFFF});
+        }
+        return rows;
+    }
+
+private:
+    static std::string Name(int i) { return "veth" + std::to_string(i); }
+    fs::path Device(int i) const { return dir_.file("sys/devices/virtual/net/" + Name(i)); }
+    fs::path Link(int i) const { return dir_.file("sys/class/net/" + Name(i)); }
+
+    void Add(int i) {
+        ifIndex_[i] = nextIfIndex_++;
+        const fs::path folder = Device(i);
         fs::create_directories(folder / "statistics");
         const auto put = [&folder](const char* name, const std::string& text) {
             std::ofstream(folder / name) << text << '\n';
         };
-        put("ifindex", std::to_string(IfIndexOf(i)));
+        put("ifindex", std::to_string(ifIndex_[i]));
         put("type", "1");
         put("address", MacOf(i));
         put("flags", "0x1003");
         put("operstate", "up");
         put("statistics/tx_bytes", std::to_string(1000 * i));
         put("statistics/rx_bytes", std::to_string(2000 * i));
+        fs::create_directory_symlink("../../devices/virtual/net/" + Name(i), Link(i));
     }
-}
+    void Remove(int i) {
+        fs::remove(Link(i));
+        fs::remove_all(Device(i));
+        ifIndex_[i] = 0;
+    }
 
-// The next tick's /sys/class/net is made aside and swapped in whole, as the
-// interfaces of a real machine change between two listings.
-void SwapInInterfaces(const TempDir& dir, const std::vector<int>& present) {
-    const fs::path next = dir.file("sys/class/net.next");
-    fs::create_directories(next);
-    for (int i : present) {
-        const std::string name = "veth" + std::to_string(i);
-        fs::create_directory_symlink("../../devices/virtual/net/" + name, next / name);
-    }
-    fs::remove_all(dir.file("sys/class/net"));
-    fs::rename(next, dir.file("sys/class/net"));
-}
+    const TempDir& dir_;
+    std::vector<uint32_t> ifIndex_;  // 0 while the device is not there
+    uint32_t nextIfIndex_ = 10;
+};
 
 TEST(ChangingDevices, InterfaceSlotsFollowTheInterfacesEveryTick) {
     TempDir dir;
-    MakeInterfacePool(dir);
-    std::vector<int> present;
+    InterfaceTree tree(dir);
     LinuxSystemInfo system(dir.path());
-    system.SetAddressSource([&present](std::vector<IpAddressRow>& rows) {
-        rows.clear();
-        for (int i : present) rows.push_back({0x0100000Au + (uint32_t(i) << 16), IfIndexOf(i), 0xFFFF});
+    system.SetAddressSource([&tree](std::vector<IpAddressRow>& rows) {
+        rows = tree.Addresses();
         return 1;
     });
     const auto store = FreshStore();
     InterfaceTables tables;
-    Churn churn;
+    Churn churn(kPoolSize);
+    // With no device there the reader holds only the folder open.
+    ASSERT_EQ(SampleInterfaces(*store, tables, system, 0, 2), 1);
     const size_t descriptors = OpenDescriptors();
-    for (int32_t tick = 0; tick < kMinuteOfTicks; ++tick) {
-        present = churn.Next(kPoolSize, kPoolSize);
-        SwapInInterfaces(dir, present);
-        ASSERT_EQ(SampleInterfaces(*store, tables, system, tick, 2), 1);
+    for (int32_t tick = 1; tick <= kMinuteOfTicks; ++tick) {
+        const std::vector<int> present = churn.Next();
+        tree.Show(present);
+        ASSERT_EQ(SampleInterfaces(*store, tables, system, tick % TickWrap, 2), 1);
 
         // Of the interfaces there, the first 20 in address order find a slot.
         std::set<std::string> expected;
@@ -118,13 +146,15 @@ TEST(ChangingDevices, InterfaceSlotsFollowTheInterfacesEveryTick) {
             if (!slot.present) continue;
             EXPECT_TRUE(found.insert(slot.macText).second) << "two slots for " << slot.macText;
             const int i = std::stoi(slot.macText.substr(15), nullptr, 16);
-            EXPECT_EQ(slot.ifIndex, IfIndexOf(i)) << slot.macText;
+            EXPECT_EQ(slot.ifIndex, tree.IfIndexOf(i)) << slot.macText;
             EXPECT_EQ(slot.description, "veth" + std::to_string(i));
         }
         ASSERT_EQ(found, expected) << "tick " << tick;
     }
-    // The tables keep at most the rows of the largest tick; descriptors and
-    // the store's fixed slots are all that is held.
+    // Once every device is gone again, nothing of theirs is held: the tables
+    // keep at most the rows of the largest tick, and no descriptor stays open.
+    tree.Show({});
+    ASSERT_EQ(SampleInterfaces(*store, tables, system, 1, 2), 1);
     EXPECT_LE(tables.interfaces.capacity(), 2u * kPoolSize);
     EXPECT_LE(tables.addresses.capacity(), 2u * kPoolSize);
     EXPECT_EQ(OpenDescriptors(), descriptors);
@@ -154,14 +184,14 @@ void ChurnMounts(const std::string& folder, MountChurnResult& out) {
     }
     LinuxSystemInfo system("/");
     const auto store = FreshStore();
-    Churn churn;
+    Churn churn(kMountPoints);
     std::vector<bool> mounted(kMountPoints, false);
     // The reader keeps the mount table open to be told of changes.
     size_t descriptors = 0;
     out.ran = 1;
     for (int32_t tick = 0; tick < kMinuteOfTicks; ++tick) {
         std::vector<bool> wanted(kMountPoints, false);
-        for (int i : churn.Next(kMountPoints, kMountPoints)) wanted[i] = true;
+        for (int i : churn.Next()) wanted[i] = true;
         for (int i = 0; i < kMountPoints; ++i) {
             if (mounted[i] && !wanted[i]) umount(points[i].c_str());
             if (!mounted[i] && wanted[i]) mount("tmpfs", points[i].c_str(), "tmpfs", 0, "size=16k");
