@@ -41,6 +41,18 @@ def seeds():
         b"[Button]\nFunction=Exit\nBitmap=empty.png\n[Graph]\nBitmap=wide.png\n",
         b"[Background]\nBitmap=../../etc/passwd\n[Information]\nIcon=/skins/Fuzzed/icon.ico\n",
     ]
+    # Store values after the skin.ini, in the order FillStore takes them.
+    values = struct.pack("<i6d", 42, 2e9, 8e9, 75.0, 1e10, 50.0, 12345.0) + struct.pack(
+        "<did2H", 5000.0, 80, 3600, 13, 7)
+    for up, down in ((1000.0, 2000.0), (float("nan"), float("inf"))):
+        values += struct.pack("<4d2I", up, down, 5120.0, 10240.0, 1000000000, 0x0101A8C0)
+    values += struct.pack("<3d", 1e10, 5e10, 80.0) + b"alice\x00host\x00"
+    labels = (b"[Label1]\nFunction=MemoryUsed\nFormat={#.##}\nUnit=Auto\nFontName=DejaVu Sans\n"
+              b"[Label2]\nFunction=NetworkUp\nInterface=1\nStyle=Bitmap\nFontBitmap=Images/digits.bmp\n"
+              b"UnitBitmap=one.png\nKbpsBitmap=wide.png\nTransColor=255,0,255\nAlignment=Right\n"
+              b"[Label3]\nFunction=Date\nFormat={yyyy} {wj} {ampmj}\nWidth=20\n"
+              b"[Label4]\nFunction=DiskFree\nDisk=1\nUnit=Gbyte\n[Label5]\nFunction=UserName\n")
+    out["skin_build"] += [labels + b"\x00" + values, skin[0] + b"\x00" + values]
 
     out["settings"] = [
         b"[Generic]\nWinPosX=120\nWinPosY=-40\nSkin=Default/skin.ini\nLayer=30\n"
@@ -83,9 +95,11 @@ def seeds():
     out["proc_stat"].append(b"\x64cpu 1 2 3\ncpu0 1 2 3 4\ncpu 18446744073709551615 0 0 1\n")
 
     meminfo = (FIXTURES / "this-machine" / "proc" / "meminfo").read_bytes()
-    status = (FIXTURES / "this-machine" / "proc" / "self" / "status").read_bytes()
-    out["meminfo"] = [meminfo + b"\x00" + status,
-                      b"MemTotal: 8 kB\nMemAvailable: 16 kB\nSwapTotal: x kB\n\x00VmSize:\t 12 kB\n"]
+    statm = (FIXTURES / "this-machine" / "proc" / "self" / "statm").read_bytes()
+    page = struct.pack("<I", 4096)
+    out["meminfo"] = [page + meminfo + b"\x00" + statm,
+                      page + b"MemTotal: 8 kB\nMemAvailable: 16 kB\nSwapTotal: x kB\n\x0018446744073709551615 1\n",
+                      struct.pack("<I", 0xFFFFFFFF) + b"MemTotal: 1 kB\n\x004294967296 0 0\n"]
 
     out["diskstats"] = [
         b"../devices/pci0000:00/0000:00:1d.0/nvme/nvme0/nvme0n1\x00"

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const CpuLine& line : stat.processors) {
         fuzz::Require(FindProcessor(stat, line.number) != nullptr);
     }
-    ToSystemTimes(stat, ticksPerSecond);
+    ToSystemTimes(stat.total, stat.processors.size(), ticksPerSecond);
     // Parsing into a record used before must give the same as a fresh one.
     ProcStat again;
     again.processors.resize(3);

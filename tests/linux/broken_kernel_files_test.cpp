@@ -51,7 +51,7 @@ std::vector<KernelFile> KernelFiles() {
         {"proc/stat", StatText(0), "cpu  one two three four\ncpu0 -1 -2 -3 -4\n\xff\xfe\n"},
         {"proc/meminfo", "MemTotal: 8000000 kB\nMemAvailable: 2000000 kB\nSwapTotal: 0 kB\n",
          "MemTotal: lots kB\nMemAvailable: 99999999999999999999999 kB\n"},
-        {"proc/self/status", "VmSize:\t  200000 kB\n", "VmSize: \x01\x02\n"},
+        {"proc/self/statm", "50000 1000 500 10 0 2000 0\n", "many\n"},
         {"proc/diskstats", "   8       0 sda 100 0 4000 10 50 0 2000 5 0 15 15 0 0 0 0\n",
          "   8 0 sda x y z\n 8\n"},
         {"proc/self/mountinfo", "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n",
