@@ -3,7 +3,6 @@
 // busy at activation.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +12,6 @@
 
 #include "platform/linux/iconv_text_codec.h"
 #include "platform/linux/posix_file_system.h"
-#include "platform/qt/font_aliases.h"
 #include "platform/qt/qt_font_provider.h"
 #include "platform/qt/qt_image_decoder.h"
 #include "skin/label_loader.h"
@@ -23,17 +21,6 @@
 
 namespace ostrel {
 namespace {
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "large_skin_qt_bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app;
-    if (app) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    InstallFontAliases();
-    app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 // A skin folder holding the skin.ini and its background, removed afterwards.
 class SkinFolder {
@@ -71,7 +58,6 @@ void BuildOnce(const SkinFolder& folder, FontProvider& fonts, ImageDecoder& deco
 }
 
 void RunBuilds(benchmark::State& state, const std::string& ini) {
-    EnsureApplication();
     const SkinFolder folder(ini);
     QtFontProvider fonts;
     QtImageDecoder decoder;

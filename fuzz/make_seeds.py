@@ -30,6 +30,11 @@ def seeds():
     skin = [p.read_bytes() for p in sorted((ROOT / "skin").glob("*/*.ini"))]
     skin += [p.read_bytes() for p in sorted((FIXTURES / "skin_document").glob("*.ini"))]
     out["skin_document"] = skin
+    out["skin_name_peek"] = skin[:6] + [
+        b"[Information]\r\nSkinName = \x93\xfa\x96\x7b \r\n",
+        b"[Config]\nSkinName=no\n[ information ]\n[]\nSkinName=x\n",
+        b"\xef\xbb\xbf[INFORMATION]\nSkinName\n" + b"a" * 600 + b"\nSkinName=" + b"b" * 200 + b"\n",
+    ]
     # The files of the fuzzed skin's folder (skin_build_fuzz.cpp), named the
     # ways skins name them.
     out["skin_build"] = skin[:6] + [

@@ -20,7 +20,7 @@ CC=clang CXX=clang++ bash scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDe
 # small enough that a short run still tries many of them.
 max_len() {
   case $1 in
-    skin_document) echo 16384 ;;
+    skin_document|skin_name_peek) echo 16384 ;;
     skin_build) echo 8192 ;;
     settings) echo 4096 ;;
     proc_stat|meminfo|diskstats|mountinfo|power_supply) echo 4096 ;;

@@ -1,0 +1,28 @@
+// The skin catalogue reads only the name of every skin it finds, from files
+// that may hold anything.
+#include <cstdint>
+#include <string>
+
+#include "fakes/fake_file_system.h"
+#include "fuzz_input.h"
+#include "metrics/utf8_text.h"
+#include "platform/linux/iconv_text_codec.h"
+#include "skin/skin_document.h"
+#include "skin/skin_name_peek.h"
+
+using namespace ostrel;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string path = "/skins/Fuzzed/skin.ini";
+    test::FakeFileSystem files;
+    files.files[path] = std::string(fuzz::AsText(data, size));
+    IconvTextCodec codec;
+    std::string name = "unchanged";
+    if (PeekSkinName(files, codec, path, name) == 1) {
+        fuzz::Require(name.size() <= kSkinTextMaxBytes && IsValidUtf8(name));
+        fuzz::Require(name.find('\0') == std::string::npos);
+    } else {
+        fuzz::Require(name == "unchanged");
+    }
+    return 0;
+}
