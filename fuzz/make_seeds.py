@@ -47,8 +47,9 @@ def seeds():
         b"[Background]\nBitmap=../../etc/passwd\n[Information]\nIcon=/skins/Fuzzed/icon.ico\n",
     ]
     # Store values after the skin.ini, in the order FillStore takes them.
-    values = struct.pack("<i6d", 42, 2e9, 8e9, 75.0, 1e10, 50.0, 12345.0) + struct.pack(
-        "<did2H", 5000.0, 80, 3600, 13, 7)
+    values = (struct.pack("<H", 4) + struct.pack("<5i", 42, 30, 60, 90, 100)
+              + struct.pack("<8d", 37.5, 2e9, 8e9, 75.0, 1e10, 50.0, 12345.0, 5000.0)
+              + struct.pack("<iI2H", 80, 3600, 13, 7))
     for up, down in ((1000.0, 2000.0), (float("nan"), float("inf"))):
         values += struct.pack("<4d2I", up, down, 5120.0, 10240.0, 1000000000, 0x0101A8C0)
     values += struct.pack("<3d", 1e10, 5e10, 80.0) + b"alice\x00host\x00"
@@ -57,7 +58,9 @@ def seeds():
               b"UnitBitmap=one.png\nKbpsBitmap=wide.png\nTransColor=255,0,255\nAlignment=Right\n"
               b"[Label3]\nFunction=Date\nFormat={yyyy} {wj} {ampmj}\nWidth=20\n"
               b"[Label4]\nFunction=DiskFree\nDisk=1\nUnit=Gbyte\n[Label5]\nFunction=UserName\n")
-    out["skin_build"] += [labels + b"\x00" + values, skin[0] + b"\x00" + values]
+    golden = (FIXTURES / "golden_skin" / "skin" / "Golden" / "skin.ini").read_bytes()
+    out["skin_build"] += [labels + b"\x00" + values, skin[0] + b"\x00" + values,
+                          golden + b"\x00" + values]
 
     out["settings"] = [
         b"[Generic]\nWinPosX=120\nWinPosY=-40\nSkin=Default/skin.ini\nLayer=30\n"

@@ -1,7 +1,7 @@
 // A whole skin built from a fuzzed "skin.ini": the document, the header
 // sections and every element loader, over a skin folder of a few images; then
-// one frame of its elements, with store values from the input. The input is
-// the skin.ini, a NUL byte, and the raw values.
+// a full and a buttons-only frame of its elements, with store values from the
+// input. The input is the skin.ini, a NUL byte, the tick and the raw values.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,8 +13,11 @@
 #include "fuzz_input.h"
 #include "metrics/label_content.h"
 #include "metrics/metric_store.h"
+#include "metrics/sampling_cadence.h"
 #include "platform/linux/iconv_text_codec.h"
-#include "skin/label_loader.h"
+#include "render/back_buffer.h"
+#include "render/frame_compositor.h"
+#include "skin/element_loaders.h"
 #include "skin/skin.h"
 #include "skin/skin_document.h"
 
@@ -40,6 +43,18 @@ struct SkinWorld {
         Image("/skins/Fuzzed/one.png", Surface(1, 1, 0xFFFFFFFFu));
         Image("/skins/Fuzzed/wide.png", Surface(300, 2, 0xFF00FF00u));
         Image("/skins/Other/back.png", Surface(3, 3, 0xFF000000u));
+        // The names of the test suite's golden skin, so its skin.ini seeds a
+        // skin where every element finds its image.
+        const struct {
+            const char* name;
+            int width, height;
+        } golden[] = {{"cpu_levels.png", 80, 8}, {"weekdays.png", 8, 49}, {"link.png", 16, 8},
+                      {"battery.png", 40, 8},    {"blink.png", 16, 8},    {"cpu_bar.png", 2, 12},
+                      {"memory_bar.png", 30, 4}, {"disk_bar.png", 30, 4}, {"digits.png", 44, 6},
+                      {"percent.png", 4, 6},     {"close.png", 8, 16},    {"next.png", 16, 8}};
+        for (const auto& g : golden) {
+            Image(std::string("/skins/Fuzzed/") + g.name, Surface(g.width, g.height, 0xC0806040u));
+        }
         files.files["/skins/Fuzzed/garbage.png"] = "not an image";
         Image("/skins/Fuzzed/empty.png", Surface());
         files.files["/skins/Fuzzed/icon.ico"] = "icon";
@@ -79,6 +94,10 @@ void FillStore(MetricStore& store, std::string_view values) {
     const auto whole = [&values] { return fuzz::TakeRaw<int32_t>(values); };
     store.cpuHistoryIndex = 1;
     store.cpuHistory[1] = whole();
+    // A few older entries too, for the graphs that draw the history.
+    for (int k = 0; k < 4; ++k) store.cpuHistory[HistoryLength - 1 - k] = whole();
+    store.processorCounters[0].historyIndex = 1;
+    store.processorCounters[0].history[1] = real();
     store.memoryHistoryIndex = 1;
     store.physicalAvail = real();
     store.physicalTotal = real();
@@ -116,25 +135,30 @@ void FillStore(MetricStore& store, std::string_view values) {
     store.computerName = std::string(fuzz::NextPiece(values));
 }
 
-void DrawFrame(const Skin& skin, const MetricStore& store) {
-    Surface frame(64, 32, 0);
-    test::RecordingCanvas canvas;
+// Every label's text stays within its limit.
+void CheckLabelTexts(const Skin& skin, const MetricStore& store) {
     std::string text;
     for (const LabelElement& label : skin.labels) {
         if (MakeLabelText(label, store, static_cast<MaxSpeedMode>(skin.config.maxNetSpeedMode),
                           text)) {
             fuzz::Require(text.size() <= kLabelTextMaxBytes);
         }
-        DrawLabel(label, store, skin.config, frame, canvas);
-        canvas.calls.clear();
-        canvas.measured.clear();
     }
 }
 
-SkinElementLoaders AllLoaders() {
-    SkinElementLoaders loaders;
-    loaders.labels = LoadLabels;
-    return loaders;
+// A full frame and a buttons-only one, on the background's buffer or, for a
+// skin without one, on a small frame of its own.
+void ComposeFrames(const Skin& skin, const MetricStore& store, int32_t tick) {
+    test::FakeCanvasFactory canvases;
+    BackBuffer buffer;
+    if (!CreateBackBuffer(buffer, skin.background.image, canvases)) {
+        buffer.frame = Surface(64, 32);
+        buffer.canvas = canvases.CreateCanvas(buffer.frame);
+    }
+    for (ComposeMode mode : {ComposeMode::Full, ComposeMode::ButtonsOnly}) {
+        DrawFrame(buffer, skin, store, tick, skin.config.cycle, mode);
+    }
+    ReleaseBackBuffer(buffer);
 }
 
 }  // namespace
@@ -149,14 +173,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     SkinCaches caches;
     SkinBuildContext context{document, SkinFolderTree{world.files, kRoot}, world.decoder,
-                             world.fonts, caches, AllLoaders()};
+                             world.fonts, caches, StandardElementLoaders()};
     std::unique_ptr<Skin> skin = BuildSkin(context, kIniPath);
     fuzz::Require(skin != nullptr);
     CheckSkin(*skin);
     auto store = std::make_unique<MetricStore>();
     InitMetricStore(*store);
+    const int32_t tick = static_cast<int32_t>(fuzz::TakeRaw<uint16_t>(input) % TickWrap);
     FillStore(*store, input);
-    DrawFrame(*skin, *store);
+    CheckLabelTexts(*skin, *store);
+    ComposeFrames(*skin, *store, tick);
     ReleaseSkin(std::move(skin), caches);
     fuzz::Require(caches.images.entries.empty() && caches.fonts.entries.empty());
     ReleaseSkinDocument(document);
