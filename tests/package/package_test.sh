@@ -18,6 +18,12 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+png_size() {
+  local hex
+  hex=$(od -An -v -N24 -tx1 "$1" | tr -d ' \n')
+  [ "${hex:0:16}" = 89504e470d0a1a0a ] || { echo "not-png"; return; }
+  echo "$((16#${hex:32:8}))x$((16#${hex:40:8}))"
+}
 
 deb=$(package_build "$build" "$scratch/out")
 echo "package: $(basename "$deb")"
@@ -63,6 +69,21 @@ done
 [ -f "$prog/skin/Default/skin.ini" ] || fail "skin/Default/skin.ini missing beside the executable"
 diff -r "$built_bin/skin" "$prog/skin" >"$scratch/skin.diff" ||
   { cat "$scratch/skin.diff" >&2; fail "packaged skin folder differs from the built one"; }
+
+# The installed preview tool, through its link, draws the installed Default skin
+# with everything it names: the frame has the size of the skin's background.
+if [ -x "$root/usr/bin/ostrel-skinshot" ]; then
+  : >"$scratch/no-values"
+  if QT_QPA_PLATFORM=offscreen "$root/usr/bin/ostrel-skinshot" --values "$scratch/no-values" \
+      "$prog/skin/Default/skin.ini" "$scratch/default.png" >"$scratch/skinshot.log" 2>&1; then
+    background=$(sed -n 's/^Bitmap=//p' <(sed -n '/^\[Background\]/,/^\[/p' "$prog/skin/Default/skin.ini") | head -n1 | tr -d '\r')
+    [ "$(png_size "$scratch/default.png")" = "$(png_size "$prog/skin/Default/$background")" ] ||
+      fail "the Default frame is $(png_size "$scratch/default.png"), its background $background $(png_size "$prog/skin/Default/$background")"
+  else
+    cat "$scratch/skinshot.log" >&2
+    fail "the installed ostrel-skinshot could not draw the Default skin"
+  fi
+fi
 
 # --- libraries: each one an executable links comes from a package in Depends
 owner_of() {
@@ -127,12 +148,6 @@ else
   icon=ostrel-monitor
 fi
 
-png_size() {
-  local hex
-  hex=$(od -An -v -N24 -tx1 "$1" | tr -d ' \n')
-  [ "${hex:0:16}" = 89504e470d0a1a0a ] || { echo "not-png"; return; }
-  echo "$((16#${hex:32:8}))x$((16#${hex:40:8}))"
-}
 theme=$root/usr/share/icons/hicolor
 for size in 16 32 48 128; do
   png=$theme/${size}x${size}/apps/$icon.png
