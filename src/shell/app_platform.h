@@ -1,0 +1,39 @@
+#pragma once
+
+namespace ostrel {
+
+class CanvasFactory;
+class Dialogs;
+class FileSystem;
+class FontProvider;
+class Hotkeys;
+class ImageDecoder;
+class Input;
+class MainWindow;
+class Screens;
+class Shell;
+class SystemInfo;
+class TextCodec;
+class Timers;
+class Tray;
+
+// One implementation of each service the program asks of the system; the
+// entry of the program wires the platform's, tests wire fakes.
+struct AppPlatform {
+    MainWindow& window;
+    Timers& timers;
+    Input& input;
+    Screens& screens;
+    Shell& shell;
+    Tray& tray;
+    Hotkeys& hotkeys;
+    Dialogs& dialogs;
+    SystemInfo& system;
+    FileSystem& files;
+    TextCodec& codec;
+    ImageDecoder& images;
+    FontProvider& fonts;
+    CanvasFactory& canvases;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,214 @@
+#include "skin/skin_activation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "resources/string_table.h"
+#include "shell/app_state.h"
+#include "skin/skin_folders.h"
+#include "support/fake_app_platform.h"
+
+namespace ostrel {
+namespace {
+
+using test::AddSkin;
+using test::FakeAppPlatform;
+using test::TestSkin;
+
+struct Activation {
+    FakeAppPlatform fakes;
+    AppState state;
+
+    Activation() {
+        state.paths.skinFolders = SkinFoldersOf(fakes.shell.exeFolder, fakes.shell.dataFolder);
+        state.tray.TrayIconOwn = Surface(16, 16, 0xFFFF0000);
+        fakes.tray.Add(state.tray.TrayIconOwn, "Ostrel Monitor");
+    }
+    int Activate(const std::string& setting) {
+        state.settings.Skin = setting;
+        return ActivateSkin(state, fakes.platform);
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const MessageRequest& m : fakes.dialogs.messages) texts.push_back(m.text);
+        return texts;
+    }
+};
+
+struct ActivationCase {
+    const char* name;
+    std::vector<TestSkin> skins;
+    const char* setting;
+    int result;
+    std::vector<int> messages;
+    const char* settingAfter;
+    bool skinActive;
+};
+
+TEST(ActivateSkin, FallsBackToTheDefaultSkinWithItsMessages) {
+    const TestSkin defaultSkin{"Default", {200, 100}};
+    const TestSkin blue{"Group/Blue", {300, 150}};
+    const ActivationCase cases[] = {
+        {"named skin",
+         {defaultSkin, blue},
+         "Group/Blue/skin.ini",
+         1,
+         {},
+         "Group/Blue/skin.ini",
+         true},
+        {"backslashes and another case",
+         {defaultSkin, blue},
+         "group\\BLUE\\Skin.ini",
+         1,
+         {},
+         "group\\BLUE\\Skin.ini",
+         true},
+        {"missing folder",
+         {defaultSkin},
+         "Gone/skin.ini",
+         1,
+         {kTextSkinNotFound},
+         "Default/skin.ini",
+         true},
+        {"leaving the skin folder",
+         {defaultSkin},
+         "../../etc/skin.ini",
+         1,
+         {kTextSkinNotFound},
+         "Default/skin.ini",
+         true},
+        {"empty setting", {defaultSkin}, "", 1, {kTextSkinNotFound}, "Default/skin.ini", true},
+        {"no default either",
+         {},
+         "Gone/skin.ini",
+         0,
+         {kTextSkinNotFound, kTextSkinLoadFailed},
+         "Default/skin.ini",
+         false},
+        {"background missing",
+         {defaultSkin, {"NoImage", {0, 0}}},
+         "NoImage/skin.ini",
+         0,
+         {},
+         "NoImage/skin.ini",
+         true},
+    };
+    for (const ActivationCase& c : cases) {
+        Activation a;
+        for (const TestSkin& skin : c.skins) AddSkin(a.fakes, skin);
+        EXPECT_EQ(a.Activate(c.setting), c.result) << c.name;
+        std::vector<std::string> expected;
+        for (int id : c.messages) expected.push_back(LoadText(id));
+        EXPECT_EQ(a.Messages(), expected) << c.name;
+        EXPECT_EQ(a.state.settings.Skin, c.settingAfter) << c.name;
+        EXPECT_EQ(a.state.active.skin != nullptr, c.skinActive) << c.name;
+    }
+}
+
+TEST(ActivateSkin, FindsASkinOfTheUsersFolderAndItsImagesThere) {
+    Activation a;
+    AddSkin(a.fakes, {"Default", {200, 100}});
+    AddSkin(a.fakes, {"Mine", {90, 60}}, a.fakes.UserSkinRoot());
+    ASSERT_EQ(a.Activate("Mine/skin.ini"), 1);
+    EXPECT_EQ(a.state.active.skin->iniPath, a.fakes.UserSkinRoot() + "Mine/skin.ini");
+    EXPECT_EQ(a.fakes.window.rect.width(), 90);
+    EXPECT_TRUE(a.fakes.dialogs.messages.empty());
+}
+
+TEST(ActivateSkin, MessagesCarryTheProgramCaptionAndTheirIcons) {
+    Activation a;
+    a.Activate("Gone/skin.ini");
+    ASSERT_EQ(a.fakes.dialogs.messages.size(), 2u);
+    const MessageRequest& notFound = a.fakes.dialogs.messages[0];
+    const MessageRequest& failed = a.fakes.dialogs.messages[1];
+    EXPECT_EQ(notFound.caption, "Ostrel Monitor");
+    EXPECT_EQ(notFound.icon, MessageIcon::Information);
+    EXPECT_EQ(failed.caption, "Ostrel Monitor");
+    EXPECT_EQ(failed.icon, MessageIcon::Warning);
+    EXPECT_FALSE(notFound.centreOverOwner);
+}
+
+TEST(ActivateSkin, SizesTheWindowTakesTheCycleAndMakesTheFrame) {
+    struct Case {
+        const char* cycle;
+        int redrawCycle;
+    };
+    for (const Case& c : {Case{"None", 0}, Case{"250", 1}, Case{"500", 2}, Case{"1000", 4}}) {
+        Activation a;
+        AddSkin(a.fakes, {"Default", {120, 80}, 0xFF102030, false, c.cycle});
+        ASSERT_EQ(a.Activate("Default/skin.ini"), 1);
+        EXPECT_EQ(a.fakes.window.rect.width(), 120);
+        EXPECT_EQ(a.fakes.window.rect.height(), 80);
+        EXPECT_EQ(a.state.tick.RedrawCycle, c.redrawCycle) << c.cycle;
+        EXPECT_EQ(a.state.active.backBuffer.frame.width, 120);
+        EXPECT_NE(a.state.active.backBuffer.canvas, nullptr);
+    }
+}
+
+TEST(ActivateSkin, AMissingBackgroundKeepsTheWindowSizeAndDropsTheOldSkin) {
+    Activation a;
+    AddSkin(a.fakes, {"Default", {200, 100}});
+    AddSkin(a.fakes, {"NoImage", {0, 0}});
+    ASSERT_EQ(a.Activate("Default/skin.ini"), 1);
+    EXPECT_EQ(a.Activate("NoImage/skin.ini"), 0);
+    EXPECT_EQ(a.state.active.skin->iniPath, a.fakes.SkinRoot() + "NoImage/skin.ini");
+    EXPECT_TRUE(a.state.active.backBuffer.frame.empty());
+    EXPECT_EQ(a.fakes.window.rect.width(), 200);
+}
+
+TEST(ActivateSkin, KeepsTheWindowAtItsCornerOfTheWorkArea) {
+    struct Case {
+        const char* name;
+        Point at;
+        Size next;
+        Point expected;
+    };
+    const Case cases[] = {
+        {"bottom right grows", {800, 600}, {300, 150}, {700, 550}},
+        {"top left grows", {10, 20}, {300, 150}, {10, 20}},
+        {"larger than the monitor", {800, 600}, {1500, 900}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        Activation a;
+        AddSkin(a.fakes, {"Small", {200, 100}});
+        AddSkin(a.fakes, {"Large", c.next});
+        a.Activate("Small/skin.ini");
+        a.fakes.window.Move(c.at);
+        ASSERT_EQ(a.Activate("Large/skin.ini"), 1) << c.name;
+        EXPECT_EQ(a.fakes.window.rect.left, c.expected.x) << c.name;
+        EXPECT_EQ(a.fakes.window.rect.top, c.expected.y) << c.name;
+        EXPECT_EQ(a.fakes.window.rect.width(), c.next.width) << c.name;
+    }
+}
+
+TEST(ActivateSkin, TheTrayShowsTheSkinIconOrTheProgramsOwn) {
+    Activation a;
+    AddSkin(a.fakes, {"WithIcon", {200, 100}, 0xFF000000, true});
+    AddSkin(a.fakes, {"Plain", {200, 100}});
+    const Surface& own = a.state.tray.TrayIconOwn;
+
+    ASSERT_EQ(a.Activate("WithIcon/skin.ini"), 1);
+    EXPECT_EQ(a.fakes.tray.icon.pixels, test::TestSkinIcon().pixels);
+    EXPECT_EQ(a.state.tray.TrayIconCurrent.pixels, test::TestSkinIcon().pixels);
+
+    ASSERT_EQ(a.Activate("Plain/skin.ini"), 1);
+    EXPECT_EQ(a.fakes.tray.icon.pixels, own.pixels);
+    EXPECT_EQ(a.state.tray.TrayIconCurrent.pixels, own.pixels);
+    EXPECT_EQ(a.fakes.tray.tip, "Ostrel Monitor");
+}
+
+TEST(ReleaseActiveSkin, LeavesNoSkinFrameOrCachedImage) {
+    Activation a;
+    AddSkin(a.fakes, {"Default", {200, 100}});
+    ASSERT_EQ(a.Activate("Default/skin.ini"), 1);
+    ASSERT_FALSE(a.state.active.caches.images.entries.empty());
+    ReleaseActiveSkin(a.state.active);
+    EXPECT_EQ(a.state.active.skin, nullptr);
+    EXPECT_EQ(a.state.active.backBuffer.canvas, nullptr);
+    EXPECT_TRUE(a.state.active.caches.images.entries.empty());
+}
+
+}  // namespace
+}  // namespace ostrel
