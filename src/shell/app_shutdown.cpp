@@ -1,0 +1,33 @@
+#include "metrics/network_interfaces.h"
+#include "metrics/performance_counters.h"
+#include "platform/main_window.h"
+#include "shell/app_lifecycle.h"
+#include "shell/app_platform.h"
+#include "shell/app_state.h"
+#include "shell/hotkey_registration.h"
+#include "shell/metric_selections.h"
+#include "shell/settings_file.h"
+#include "shell/tick_driver.h"
+#include "shell/tray_icon.h"
+#include "skin/skin_activation.h"
+
+namespace ostrel {
+
+void OnDestroy(AppState& state, AppPlatform& platform) {
+    // Nothing may draw or sample while the records go away.
+    StopTickTimers(platform.timers);
+    ReleaseActiveSkin(state.active);
+    UnregisterHotkeys(state.settings.hotkeys, platform.hotkeys);
+    ClosePerformanceCounters(*state.store, platform.system);
+    FreeInterfaceTables(state.tables);
+    RemoveTrayIcon(platform.tray);
+    Rect rect;
+    if (platform.window.ScreenRect(rect)) {
+        state.settings.WinPosX = rect.left;
+        state.settings.WinPosY = rect.top;
+    }
+    CopySelectionsIntoSettings(*state.store, state.settings);
+    SaveSettingsFile(state.settings, platform.files, state.paths.SettingsPath);
+}
+
+}  // namespace ostrel

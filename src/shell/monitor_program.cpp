@@ -1,0 +1,202 @@
+#include "shell/monitor_program.h"
+
+#include <string>
+
+#include "platform/hotkeys.h"
+#include "platform/tray.h"
+#include "render/window_placement.h"
+#include "resources/string_table.h"
+#include "shell/app_frame.h"
+#include "shell/app_lifecycle.h"
+#include "shell/app_platform.h"
+#include "shell/app_state.h"
+#include "shell/command_dispatch.h"
+#include "shell/command_ids.h"
+#include "shell/display_change.h"
+#include "shell/hotkey_actions.h"
+#include "shell/tray_icon.h"
+
+namespace ostrel {
+
+// Counts the handlers in progress, so that a close arriving inside one (from
+// the modal loop of a message box it opened) is carried out once the
+// outermost of them has returned, never under its feet.
+class MonitorProgram::HandlerScope {
+public:
+    explicit HandlerScope(MonitorProgram& program) : program_(program) { ++program_.handlerDepth_; }
+    ~HandlerScope() {
+        if (--program_.handlerDepth_ == 0 && program_.closePending_) program_.Destroy();
+    }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+private:
+    MonitorProgram& program_;
+};
+
+MonitorProgram::MonitorProgram(AppState& state, AppPlatform& platform)
+    : state_(state), platform_(platform) {}
+
+MonitorProgram::~MonitorProgram() { Detach(); }
+
+int MonitorProgram::Run(SingleInstance& instance) {
+    instance_ = &instance;
+    instance.SetEvents(this);
+    const InstanceClaim claim = instance.Claim(std::string(kInstanceName));
+    if (claim != InstanceClaim::First) {
+        Detach();
+        return claim == InstanceClaim::AlreadyRunning ? 0 : 1;
+    }
+    InitApplication(state_, platform_);
+    if (Create() == -1) return 1;
+    if (!destroyed_) ShowAtStartup(state_, platform_);
+    return platform_.timers.Run();
+}
+
+int MonitorProgram::Create() {
+    platform_.window.Move(Point{state_.settings.WinPosX, state_.settings.WinPosY});
+    platform_.window.SetEvents(this);
+    platform_.timers.SetEvents(this);
+    platform_.hotkeys.SetHandler([this](int id) { OnHotkey(id); });
+    platform_.tray.SetHandler([this](TrayEvent event) { OnTrayEvent(event); });
+    created_ = true;
+    int result = 0;
+    {
+        HandlerScope scope(*this);
+        result = OnCreate(state_, platform_, *this);
+        // Nothing was made that needs taking down.
+        if (result == -1) created_ = closePending_ = false;
+    }
+    if (result == -1) Detach();
+    return result;
+}
+
+void MonitorProgram::Close() {
+    if (!Accepting()) return;
+    if (handlerDepth_ > 0) {
+        closePending_ = true;
+        // Ends the open message boxes; nothing posted runs any more.
+        platform_.timers.Quit(0);
+        return;
+    }
+    Destroy();
+}
+
+void MonitorProgram::Destroy() {
+    destroyed_ = true;
+    closePending_ = false;
+    OnDestroy(state_, platform_);
+    Detach();
+    platform_.window.Hide();
+    platform_.timers.Quit(0);
+}
+
+void MonitorProgram::Detach() {
+    platform_.window.SetEvents(nullptr);
+    platform_.timers.SetEvents(nullptr);
+    platform_.hotkeys.SetHandler({});
+    platform_.tray.SetHandler({});
+    if (instance_ != nullptr) instance_->SetEvents(nullptr);
+}
+
+void MonitorProgram::OnMouseMove(Point) {
+    if (!Accepting() || state_.drag.Dragging == 0) return;
+    HandlerScope scope(*this);
+    DragWithSnap(platform_.window, platform_.screens, platform_.input, state_.drag.DragOrigin);
+}
+
+// Presses and releases belong to the skin buttons and the window drag, the
+// right press to the context menu; they come with the mouse handling and the
+// menu.
+void MonitorProgram::OnLeftPress(Point) {}
+void MonitorProgram::OnLeftRelease(Point) {}
+void MonitorProgram::OnRightPress(Point) {}
+void MonitorProgram::OnDeactivated() {}
+
+void MonitorProgram::OnReloadKey() {
+    if (Accepting()) platform_.timers.PostCommand(CmdReloadSkin);
+}
+
+void MonitorProgram::OnMoved() {
+    if (!Accepting()) return;
+    HandlerScope scope(*this);
+    RecordAnchor(platform_.window, platform_.screens, state_.anchor);
+}
+
+// A panel that appears, moves or grows shifts the window with the corner
+// it belongs to.
+void MonitorProgram::OnWorkAreaChanged() {
+    if (!Accepting()) return;
+    HandlerScope scope(*this);
+    RestoreAnchor(platform_.window, platform_.screens, state_.anchor);
+}
+
+void MonitorProgram::OnDisplayChanged() {
+    if (!Accepting()) return;
+    HandlerScope scope(*this);
+    Rect monitor;
+    if (!GetMonitorAndWorkArea(platform_.window, platform_.screens, &monitor, nullptr)) return;
+    if (OnDisplayChange(state_.display, monitor, state_.settings)) {
+        platform_.timers.PostCommand(CmdToggleMinimise);
+    }
+}
+
+void MonitorProgram::OnCloseRequest() { Close(); }
+
+// Logging out or a termination request: the settings are saved as at a
+// normal exit.
+void MonitorProgram::OnSessionEnd() { Close(); }
+
+void MonitorProgram::OnNotificationAreaRestarted() {
+    if (!Accepting() || state_.tray.TrayIconCurrent.empty()) return;
+    HandlerScope scope(*this);
+    SetTrayIcon(platform_.tray, state_.tray.TrayIconCurrent, TrayOperation::Add, kProgramName);
+}
+
+void MonitorProgram::OnTimer(int timerId) {
+    if (!Accepting()) return;
+    HandlerScope scope(*this);
+    if (timerId == SamplingTimer) {
+        const Skin* skin = state_.active.skin.get();
+        OnSamplingTick(state_.tick, state_.settings, skin ? skin->shownInterfaceCount : 0,
+                       SamplingContext{*state_.store, state_.tables, platform_.system}, *this);
+    } else if (timerId == UiTimer) {
+        OnUiTick(state_.tick, state_.settings, state_.SkinLoaded, platform_.window, platform_.input,
+                 *this);
+    }
+}
+
+void MonitorProgram::OnCommand(int commandId) {
+    if (!Accepting()) return;
+    HandlerScope scope(*this);
+    DispatchCommand(state_, platform_, commandId);
+}
+
+// Another start of the program: this one comes forward instead.
+void MonitorProgram::OnActivateRequest() {
+    if (!Accepting()) return;
+    platform_.window.Foreground();
+    platform_.timers.PostCommand(CmdActivate);
+}
+
+void MonitorProgram::OnHotkey(int id) {
+    if (!Accepting()) return;
+    HandlerScope scope(*this);
+    HotkeyAction(id, platform_.window, platform_.timers);
+}
+
+// The right click's context menu comes with the menu's commands; until
+// then it brings the window to the front like a click.
+void MonitorProgram::OnTrayEvent(TrayEvent event) {
+    if (!Accepting()) return;
+    HandlerScope scope(*this);
+    TrayIconAction(event, platform_.window, platform_.timers, {});
+}
+
+void MonitorProgram::ComposeFrame(ComposeMode mode) { ComposeAppFrame(state_, platform_, mode); }
+
+// Skin buttons keep their normal look until the mouse handling tracks hover
+// and press.
+int MonitorProgram::UpdateButtonStates() { return 0; }
+
+}  // namespace ostrel

@@ -1,0 +1,89 @@
+#pragma once
+#include <string_view>
+
+#include "platform/main_window.h"
+#include "platform/single_instance.h"
+#include "platform/tray.h"
+#include "platform/timers.h"
+#include "shell/tick_driver.h"
+
+namespace ostrel {
+
+struct AppPlatform;
+struct AppState;
+
+// The name one running program holds per user and session.
+inline constexpr std::string_view kInstanceName = "OstrelMonitorClass";
+
+// The program from its entry to its exit: it holds the single instance,
+// prepares the records, creates the window's content, runs the event loop
+// and routes everything that arrives there to the handlers.
+class MonitorProgram final : public MainWindowEvents,
+                             public TimerEvents,
+                             public SingleInstanceEvents,
+                             public TickHooks {
+public:
+    MonitorProgram(AppState& state, AppPlatform& platform);
+    ~MonitorProgram() override;
+    MonitorProgram(const MonitorProgram&) = delete;
+    MonitorProgram& operator=(const MonitorProgram&) = delete;
+
+    // Returns the exit code: 0 after a normal close and for a second start
+    // (which has asked the running instance to come forward); 1 when the
+    // instance cannot be held or the window cannot be set up.
+    int Run(SingleInstance& instance);
+
+    // The orderly end: records released, settings saved, the loop ended.
+    // A close that arrives while a handler is still running (one of its
+    // message boxes is open) ends the message boxes at once and waits for the
+    // handler to return before anything is released.
+    void Close();
+
+    // MainWindowEvents
+    void OnMouseMove(Point client) override;
+    void OnLeftPress(Point client) override;
+    void OnLeftRelease(Point client) override;
+    void OnRightPress(Point client) override;
+    void OnReloadKey() override;
+    void OnDeactivated() override;
+    void OnMoved() override;
+    void OnWorkAreaChanged() override;
+    void OnDisplayChanged() override;
+    void OnCloseRequest() override;
+    void OnSessionEnd() override;
+    void OnNotificationAreaRestarted() override;
+
+    // TimerEvents
+    void OnTimer(int timerId) override;
+    void OnCommand(int commandId) override;
+
+    // Hotkeys and the tray icon
+    void OnHotkey(int id);
+    void OnTrayEvent(TrayEvent event);
+
+    // SingleInstanceEvents
+    void OnActivateRequest() override;
+
+    // TickHooks
+    void ComposeFrame(ComposeMode mode) override;
+    int UpdateButtonStates() override;
+
+private:
+    class HandlerScope;
+
+    bool Accepting() const { return created_ && !destroyed_; }
+    // The window at its saved place with its content; -1 when that failed.
+    int Create();
+    void Destroy();
+    void Detach();
+
+    AppState& state_;
+    AppPlatform& platform_;
+    SingleInstance* instance_ = nullptr;
+    bool created_ = false;
+    bool destroyed_ = false;
+    bool closePending_ = false;
+    int handlerDepth_ = 0;
+};
+
+}  // namespace ostrel
