@@ -1,0 +1,98 @@
+# The real monitor on the private desktop of desktop.sh: a settings file
+# prepared in a private config folder, the program started and tracked, its
+# window found, and what the Default skin should show at a point.
+#
+#   source lib/monitor.sh BIN       BIN: the folder of the built programs
+#
+#   monitor_prepare SETTINGS_TEXT   the settings file the next start reads
+#   monitor_settings_file           prints its path
+#   monitor_start                   starts the program, sets MONITOR_PID
+#   monitor_window                  prints the id of the program's main window
+#   monitor_icon_docked             the icon sits in the notification area
+#   monitor_wait_exit PID SECONDS   waits until PID has ended, sets MONITOR_STATUS
+#   monitor_setting KEY             prints the saved value of a [Generic] key
+#   monitor_skin_pixel X Y [R G B]  prints "R G B": the Default skin's pixel at
+#                                   (X, Y) of the window over that colour (by
+#                                   default the blue wallpaper)
+#   monitor_wait_skin_at LEFT TOP SECONDS [R G B]   the skin's pixels at a window
+#                                   place, over that colour
+
+# Points where only the background is drawn: its left and top edges, which
+# pin the window's place to the pixel, and one inside.
+MONITOR_SKIN_PROBES="0,150 116,0 116,139"
+MONITOR_BIN=${1:?folder of the built programs}
+MONITOR_PID=""
+MONITOR_STATUS=""
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+
+monitor_settings_file() { echo "$XDG_CONFIG_HOME/Ostrel Monitor/ostrel-monitor.ini"; }
+
+monitor_prepare() {
+    export XDG_CONFIG_HOME=$DESKTOP_DIR/config
+    mkdir -p "$XDG_CONFIG_HOME/Ostrel Monitor"
+    printf '%b' "$1" >"$(monitor_settings_file)"
+}
+
+monitor_start() {
+    "$MONITOR_BIN/ostrel-monitor" >>"$DESKTOP_DIR/monitor.log" 2>&1 &
+    MONITOR_PID=$!
+    desktop_track "$MONITOR_PID"
+}
+
+# The main window is the one of the skin's size among the program's windows.
+monitor_window_of_size() {  # WIDTH HEIGHT
+    local id
+    for id in $(xdotool search --all --pid "$MONITOR_PID" 2>/dev/null); do
+        if xwininfo -id "$id" 2>/dev/null | grep -q "geometry $1x$2[+-]"; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+monitor_window() {
+    local size
+    size=$(identify -format '%w %h' "$MONITOR_BIN/skin/Default/background.png")
+    desktop_wait 20 monitor_window_of_size $size || return 1
+    monitor_window_of_size $size
+}
+
+monitor_icon_docked() {
+    local panel
+    panel=$(xdotool search --name '^panel$' | head -1) || return 1
+    xwininfo -tree -id "$panel" | grep -q ostrel-monitor
+}
+
+monitor_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+monitor_wait_exit() {  # PID SECONDS
+    desktop_wait "$2" monitor_ended "$1" || return 1
+    MONITOR_STATUS=0
+    wait "$1" || MONITOR_STATUS=$?
+}
+
+monitor_setting() {
+    sed -n "/^\[Generic\]/,/^\[/s/^$1=//p" "$(monitor_settings_file)" | tr -d '\r'
+}
+
+# Premultiplying and the window's "over" as the compositor does them.
+monitor_skin_pixel() {  # X Y [R G B below]
+    local r g b a
+    read -r r g b a < <(convert "$MONITOR_BIN/skin/Default/background.png" \
+        -crop "1x1+$1+$2" +repage -depth 8 txt:- |
+        sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p')
+    local br=${3:-0} bg=${4:-0} bb=${5:-255}
+    echo "$(( (r * a + br * (255 - a)) / 255 )) $(( (g * a + bg * (255 - a)) / 255 ))" \
+        "$(( (b * a + bb * (255 - a)) / 255 ))"
+}
+
+monitor_wait_skin_at() {  # LEFT TOP SECONDS [R G B below]
+    local probe x y r g b
+    for probe in $MONITOR_SKIN_PROBES; do
+        x=${probe%,*}
+        y=${probe#*,}
+        read -r r g b < <(monitor_skin_pixel "$x" "$y" "${@:4}")
+        desktop_wait_pixel $(( $1 + x )) $(( $2 + y )) "$r" "$g" "$b" 3 "$3" || return 1
+    done
+}
