@@ -55,6 +55,15 @@ uint32_t Pixel(const QImage& image, int x, int y) {
     return reinterpret_cast<const uint32_t*>(image.constScanLine(y))[x];
 }
 
+// Every channel times alpha / 255, rounded.
+uint32_t ScaledPixel(uint32_t pixel, uint32_t alpha) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        out |= ((((pixel >> shift) & 0xffu) * alpha + 127u) / 255u) << shift;
+    }
+    return out;
+}
+
 TEST_F(QtMainWindowTest, ShowsThePushedFrameThroughTheWindowAlpha) {
     ASSERT_EQ(window->Resize({4, 2}), 1);
     Surface frame(4, 2, 0xff804020u);
@@ -76,6 +85,30 @@ TEST_F(QtMainWindowTest, ShowsThePushedFrameThroughTheWindowAlpha) {
     EXPECT_TRUE(mask.contains(QPoint(0, 0)));
     EXPECT_TRUE(mask.contains(QPoint(2, 1)));
     EXPECT_EQ(window->PushFrame(Surface(), 255), 0);
+}
+
+TEST_F(QtMainWindowTest, EachPushReplacesThePixelsAndTheShapeOfTheLast) {
+    ASSERT_EQ(window->Resize({3, 1}), 1);
+    window->ShowWithoutActivation();
+    const struct {
+        int hole;
+        uint32_t colour;
+        uint8_t alpha;
+    } pushes[] = {{0, 0xff102030u, 255}, {0, 0xff405060u, 255}, {2, 0xff806040u, 128}};
+    for (const auto& push : pushes) {
+        Surface frame(3, 1, push.colour);
+        frame.at(push.hole, 0) = 0;
+        ASSERT_EQ(window->PushFrame(frame, push.alpha), 1);
+        const QImage shown =
+            window->widget().grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QRegion mask = window->widget().mask();
+        const uint32_t seen = push.alpha == 255 ? push.colour : ScaledPixel(push.colour, push.alpha);
+        for (int x = 0; x < 3; ++x) {
+            const bool inside = x != push.hole;
+            EXPECT_EQ(mask.contains(QPoint(x, 0)), inside) << x;
+            EXPECT_EQ(Pixel(shown, x, 0), inside ? seen : 0u) << x;
+        }
+    }
 }
 
 TEST_F(QtMainWindowTest, AnInvisibleFrameLeavesNoPixelInTheShape) {

@@ -5,13 +5,25 @@
 namespace ostrel {
 namespace {
 
+// Every channel c becomes round(c x factor / 255), two channels at a time in
+// 16-bit lanes: with t = c x factor + 128, (t + (t >> 8)) >> 8 is that
+// rounding exactly for all c and factor up to 255, and no lane carries over.
 uint32_t Scale(uint32_t pixel, uint32_t factor) {
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const uint32_t channel = (pixel >> shift) & 0xffu;
-        out |= ((channel * factor + 127u) / 255u) << shift;
+    auto lanes = [factor](uint32_t pair) {
+        const uint32_t t = pair * factor + 0x00800080u;
+        return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    return lanes(pixel & 0x00ff00ffu) | (lanes((pixel >> 8) & 0x00ff00ffu) << 8);
+}
+
+// Makes `image` a detached image of the size and format, keeping its memory
+// when it already is one.
+void Prepare(QImage& image, int width, int height, QImage::Format format) {
+    if (image.width() == width && image.height() == height && image.format() == format) {
+        image.detach();
+        return;
     }
-    return out;
+    image = QImage(width, height, format);
 }
 
 // Premultiplied "over": each channel is source + destination * (255 - source alpha) / 255,
@@ -29,22 +41,40 @@ uint32_t Over(uint32_t source, uint32_t destination) {
 }  // namespace
 
 QImage ImageFromSurface(const Surface& frame) {
-    if (frame.empty()) return {};
-    QImage image(frame.width, frame.height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < frame.height; ++y) {
-        std::memcpy(image.scanLine(y), frame.row(y), static_cast<size_t>(frame.width) * 4);
-    }
+    QImage image;
+    CopySurfaceInto(frame, image);
     return image;
+}
+
+void CopySurfaceInto(const Surface& frame, QImage& image) {
+    if (frame.empty()) {
+        image = QImage();
+        return;
+    }
+    Prepare(image, frame.width, frame.height, QImage::Format_ARGB32_Premultiplied);
+    const size_t rowBytes = static_cast<size_t>(frame.width) * 4;
+    const qsizetype stride = image.bytesPerLine();
+    uchar* bits = image.bits();
+    for (int y = 0; y < frame.height; ++y) std::memcpy(bits + y * stride, frame.row(y), rowBytes);
 }
 
 QImage ApplyWindowAlpha(const QImage& frame, uint8_t alpha) {
     QImage out = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (alpha == 255) return out;
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) line[x] = Scale(line[x], alpha);
-    }
+    ScaleByWindowAlpha(out, alpha);
     return out;
+}
+
+void ScaleByWindowAlpha(QImage& image, uint8_t alpha) {
+    if (alpha == 255 || image.isNull()) return;
+    // The sizes are read once: QImage's getters are calls into the library.
+    const int width = image.width();
+    const int height = image.height();
+    const qsizetype stride = image.bytesPerLine();
+    uchar* bits = image.bits();
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(bits + y * stride);
+        for (int x = 0; x < width; ++x) line[x] = Scale(line[x], alpha);
+    }
 }
 
 QImage BlendOverBackground(const QImage& frame, const QImage& background) {
@@ -67,19 +97,42 @@ QImage BlendOverBackground(const QImage& frame, const QImage& background) {
 }
 
 QBitmap ShapeOf(const QImage& frame) {
+    QImage mask;
+    AlphaMaskInto(frame, mask);
+    return QBitmap::fromImage(mask);
+}
+
+void AlphaMaskInto(const QImage& frame, QImage& mask) {
     const QImage argb = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage mask(argb.size(), QImage::Format_MonoLSB);
-    mask.setColorCount(2);
+    Prepare(mask, argb.width(), argb.height(), QImage::Format_MonoLSB);
+    // A new 1-bit image comes with black for 0 and white for 1: the other
+    // way round from a bitmap's colours.
     mask.setColor(0, 0xffffffffu);  // Qt::color0: outside the shape
     mask.setColor(1, 0xff000000u);  // Qt::color1: inside
-    mask.fill(0);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* line = reinterpret_cast<const uint32_t*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            if ((line[x] >> 24) != 0) mask.setPixel(x, y, 1);
+    const int width = argb.width();
+    const int height = argb.height();
+    const qsizetype stride = mask.bytesPerLine();
+    const uchar* pixels = argb.constBits();
+    const qsizetype sourceStride = argb.bytesPerLine();
+    uchar* bits = mask.bits();
+    std::memset(bits, 0, static_cast<size_t>(mask.sizeInBytes()));
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(pixels + y * sourceStride);
+        uchar* out = bits + y * stride;
+        // Eight pixels to a byte, without a branch per pixel.
+        for (int x = 0; x < width; x += 8) {
+            const int count = width - x < 8 ? width - x : 8;
+            unsigned byte = 0;
+            for (int b = 0; b < count; ++b) byte |= unsigned((line[x + b] >> 24) != 0) << b;
+            out[x >> 3] = static_cast<uchar>(byte);
         }
     }
-    return QBitmap::fromImage(mask);
+}
+
+bool SameMask(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format()) return false;
+    return a.isNull() || std::memcmp(a.constBits(), b.constBits(),
+                                     static_cast<size_t>(a.sizeInBytes())) == 0;
 }
 
 }  // namespace ostrel

@@ -10,13 +10,23 @@ namespace ostrel {
 
 // A pushed frame as a Qt image (premultiplied ARGB, a copy of the pixels).
 QImage ImageFromSurface(const Surface& frame);
+// The same copy into `image`, whose memory is reused when it has the
+// frame's size and format and is not shared.
+void CopySurfaceInto(const Surface& frame, QImage& image);
 // Every channel of a premultiplied image scaled by `alpha` / 255, rounded:
 // what a window of constant opacity `alpha` adds over what is below it.
 QImage ApplyWindowAlpha(const QImage& frame, uint8_t alpha);
+// The same scaling done on a premultiplied image in place.
+void ScaleByWindowAlpha(QImage& image, uint8_t alpha);
 // The premultiplied `frame` drawn over the opaque `background` (same size,
 // missing parts black): what the screen shows where no compositor blends.
 QImage BlendOverBackground(const QImage& frame, const QImage& background);
 // The pixels of `frame` whose alpha is not 0, as a window shape (1 bits).
 QBitmap ShapeOf(const QImage& frame);
+// The same pixels as a 1-bit image (Format_MonoLSB, padding bits 0), written
+// into `mask`, whose memory is reused like CopySurfaceInto's.
+void AlphaMaskInto(const QImage& frame, QImage& mask);
+// Whether two masks of AlphaMaskInto hold the same bits.
+bool SameMask(const QImage& a, const QImage& b);
 
 }  // namespace ostrel

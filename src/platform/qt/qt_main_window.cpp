@@ -35,14 +35,15 @@ LayeredWidget::LayeredWidget()
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void LayeredWidget::Present(const QImage& pixels, const QBitmap& shape) {
+void LayeredWidget::Present(const QImage& pixels, const QImage& mask) {
     pixels_ = pixels;
-    const QImage shapeImage = shape.toImage();
-    if (shapeImage != shapeImage_) {
-        shapeImage_ = shapeImage;
+    // The shape changes with the skin, hardly ever between frames of one:
+    // the server hears of it only when its bits change.
+    if (!SameMask(mask, mask_)) {
+        mask_ = mask.copy();  // the caller's mask stays unshared for its next frame
         // An empty region would mean "no shape at all": a frame without a
         // visible pixel gets a shape that lies outside the window instead.
-        const QRegion region(shape);
+        const QRegion region(QBitmap::fromImage(mask));
         setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
     }
     update();
@@ -108,7 +109,8 @@ QtMainWindow::QtMainWindow() : widget_(std::make_unique<LayeredWidget>()) {
 #endif
     signals_ = std::make_unique<TerminationSignals>([this](int number) { OnSignal(number); });
     // Holes are holes for clicks too, from the first frame on.
-    widget_->Present(QImage(), ShapeOf(QImage(1, 1, QImage::Format_ARGB32_Premultiplied)));
+    AlphaMaskInto(QImage(1, 1, QImage::Format_ARGB32_Premultiplied), mask_);
+    widget_->Present(QImage(), mask_);
 }
 
 QtMainWindow::~QtMainWindow() {
@@ -256,9 +258,13 @@ bool QtMainWindow::IsClickThrough() const {
 }
 
 int QtMainWindow::PushFrame(const Surface& frame, uint8_t alpha) {
-    const QImage image = ImageFromSurface(frame);
-    if (image.isNull()) return 0;
-    scaled_ = ApplyWindowAlpha(image, alpha);
+    if (frame.empty()) return 0;
+    // The widget shares the last frame's pixels; it paints only after the
+    // next Present, so they may be overwritten in place.
+    widget_->ReleasePixels();
+    CopySurfaceInto(frame, scaled_);
+    ScaleByWindowAlpha(scaled_, alpha);
+    AlphaMaskInto(scaled_, mask_);
     Present();
     return 1;
 }
@@ -272,7 +278,7 @@ void QtMainWindow::Present() {
         const QRect area(widget_->pos(), scaled_.size());
         shown = BlendOverBackground(scaled_, desktop_.RootBackground(area));
     }
-    widget_->Present(shown, ShapeOf(scaled_));
+    widget_->Present(shown, mask_);
 }
 
 void QtMainWindow::CaptureMouse() { widget_->grabMouse(); }

@@ -24,9 +24,12 @@ public:
 
     void SetEvents(MainWindowEvents* events) { events_ = events; }
     MainWindowEvents* events() const { return events_; }
-    // The pixels to show as they are, and the shape that cuts the holes.
-    void Present(const QImage& pixels, const QBitmap& shape);
+    // The pixels to show as they are, and the shape that cuts the holes
+    // (a mask of AlphaMaskInto).
+    void Present(const QImage& pixels, const QImage& mask);
     const QImage& presented() const { return pixels_; }
+    // Lets go of the shown pixels until the next Present.
+    void ReleasePixels() { pixels_ = QImage(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,7 +44,7 @@ protected:
 private:
     MainWindowEvents* events_ = nullptr;
     QImage pixels_;
-    QImage shapeImage_;
+    QImage mask_;
 };
 
 class QtMainWindow : public QObject, public MainWindow, private QAbstractNativeEventFilter {
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<TerminationSignals> signals_;
     x11::Desktop desktop_;
     QImage scaled_;  // last frame with the window alpha applied
+    QImage mask_;    // its pixels with alpha, reused from push to push
     bool blendsOverWallpaper_ = false;
     bool inputShapeSet_ = false;
 };
