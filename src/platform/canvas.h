@@ -73,6 +73,9 @@ public:
     virtual void FillRectangle(const SolidBrush& brush, float x, float y, float w, float h) = 0;
 
     // Width of the whole text (UTF-8) laid out in a 1000 x 1000 rectangle.
+    // A font given to a canvas stays alive and unchanged while the canvas
+    // lives (a skin's fonts outlive its back buffer), so a canvas may
+    // remember widths by font.
     virtual float MeasureText(const Font& font, std::string_view text) = 0;
     // One line with its layout box's top-left corner at (x, y); no clipping
     // or wrapping.

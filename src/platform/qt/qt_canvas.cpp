@@ -208,10 +208,15 @@ QFont QtCanvas::TextFont(const Font& font) const {
 
 float QtCanvas::MeasureText(const Font& font, std::string_view text) {
     if (dynamic_cast<const QtFont*>(&font) == nullptr || text.empty()) return 0;
+    const int hint = static_cast<int>(textHint_);
+    float width = 0;
+    if (widths_.Find(&font, hint, text, width) == 1) return width;
     const QFontMetricsF metrics(TextFont(font), &image_);
     const QRectF bounds = metrics.boundingRect(
         QRectF(0, 0, 1000, 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, TextOf(text));
-    return static_cast<float>(bounds.width());
+    width = static_cast<float>(bounds.width());
+    widths_.Store(&font, hint, text, width);
+    return width;
 }
 
 void QtCanvas::DrawText(const Font& font, const SolidBrush& brush, std::string_view text, float x,

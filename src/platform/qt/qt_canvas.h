@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/canvas.h"
+#include "render/text_width_cache.h"
 
 namespace ostrel {
 
@@ -45,6 +46,8 @@ private:
     Matrix world_;
     SmoothingMode smoothing_ = SmoothingMode::Default;
     TextRenderingHint textHint_ = TextRenderingHint::SystemDefault;
+    // Fonts outlive the canvas: a skin's back buffer goes before its fonts.
+    TextWidthCache widths_;
 };
 
 class QtCanvasFactory final : public CanvasFactory {
