@@ -1,12 +1,18 @@
 // Frame composition on the real canvas: the full frame of every sampling tick
 // that redraws, and the buttons-only frame of the UI poll, for the golden
-// fixture skin and the shipped Default skin, with every history full. The
-// application object comes from the Qt benchmarks' own main.
+// fixture skin and every skin file shipped in skin/, with every history full.
+// Each frame the histories move on by one and the clock by a second, as
+// between two redraws, so labels change as they do on screen. Besides the
+// time it reports the heap allocations per frame. The application object
+// comes from the Qt benchmarks' own main.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "metrics/metric_store.h"
 #include "platform/linux/iconv_text_codec.h"
@@ -17,6 +23,30 @@
 #include "render/frame_compositor.h"
 #include "skin/element_loaders.h"
 #include "skin/skin_document.h"
+
+// Every allocation of the process goes through these while counting is on,
+// Qt's included.
+extern "C" void* __libc_malloc(size_t size);
+extern "C" void* __libc_calloc(size_t count, size_t size);
+extern "C" void* __libc_realloc(void* pointer, size_t size);
+
+namespace {
+bool counting = false;
+long allocations = 0;
+}  // namespace
+
+extern "C" void* malloc(size_t size) {
+    if (counting) ++allocations;
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(size_t count, size_t size) {
+    if (counting) ++allocations;
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* pointer, size_t size) {
+    if (counting) ++allocations;
+    return __libc_realloc(pointer, size);
+}
 
 namespace ostrel {
 namespace {
@@ -93,6 +123,18 @@ struct ComposedSkin {
     void Compose(ComposeMode mode) {
         DrawFrame(buffer, *skin, *store, 2, skin->config.cycle, mode);
     }
+    // What the samplers change between two redraws.
+    void NextValues() {
+        MetricStore& s = *store;
+        s.cpuHistoryIndex = NextHistoryIndex(s.cpuHistoryIndex);
+        s.memoryHistoryIndex = NextHistoryIndex(s.memoryHistoryIndex);
+        for (ProcessorCounter& counter : s.processorCounters) {
+            counter.historyIndex = NextHistoryIndex(counter.historyIndex);
+        }
+        InterfaceSlot& slot = s.interfaces[0];
+        slot.historyIndex = NextHistoryIndex(slot.historyIndex);
+        s.localTime.second = static_cast<uint16_t>((s.localTime.second + 1) % 60);
+    }
 
     PosixFileSystem files;
     IconvTextCodec codec;
@@ -111,28 +153,63 @@ void Frame(benchmark::State& state, const fs::path& ini, ComposeMode mode) {
         state.SkipWithError("the skin does not build");
         return;
     }
-    for (auto _ : state) {
+    // A first round fills the glyph and width caches as the first seconds on
+    // screen do.
+    for (int k = 0; k < 120; ++k) {
+        composed.NextValues();
         composed.Compose(mode);
+    }
+    long frames = 0;
+    allocations = 0;
+    for (auto _ : state) {
+        composed.NextValues();
+        counting = true;
+        composed.Compose(mode);
+        counting = false;
         benchmark::DoNotOptimize(composed.buffer.frame.pixels.data());
+        ++frames;
     }
     state.counters["elements"] = static_cast<double>(composed.skin->drawOrder.size());
+    state.counters["allocs_per_frame"] = frames ? double(allocations) / double(frames) : 0.0;
 }
 
 const fs::path kGolden = kSourceRoot / "tests/fixtures/golden_skin/skin/Golden/skin.ini";
-const fs::path kDefault = kSourceRoot / "skin/Default/skin.ini";
 
-void BM_GoldenFullFrame(benchmark::State& state) { Frame(state, kGolden, ComposeMode::Full); }
-void BM_GoldenButtonsOnly(benchmark::State& state) {
-    Frame(state, kGolden, ComposeMode::ButtonsOnly);
+// Every skin file of the shipped skins, in name order.
+std::vector<fs::path> ShippedSkinFiles() {
+    std::vector<fs::path> files;
+    for (const auto& folder : fs::directory_iterator(kSourceRoot / "skin")) {
+        if (!folder.is_directory()) continue;
+        for (const auto& file : fs::directory_iterator(folder.path())) {
+            if (file.path().extension() == ".ini") files.push_back(file.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
-void BM_DefaultFullFrame(benchmark::State& state) { Frame(state, kDefault, ComposeMode::Full); }
-void BM_DefaultButtonsOnly(benchmark::State& state) {
-    Frame(state, kDefault, ComposeMode::ButtonsOnly);
+
+// Golden/skin.ini as "Golden", Clock/night.ini as "Clock/night".
+std::string SkinLabel(const fs::path& ini) {
+    std::string label = ini.parent_path().filename().string();
+    if (ini.filename() != "skin.ini") label += "/" + ini.stem().string();
+    return label;
 }
-BENCHMARK(BM_GoldenFullFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GoldenButtonsOnly)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DefaultFullFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DefaultButtonsOnly)->Unit(benchmark::kMicrosecond);
+
+int RegisterFrames() {
+    std::vector<fs::path> skins{kGolden};
+    for (const fs::path& ini : ShippedSkinFiles()) skins.push_back(ini);
+    for (const fs::path& ini : skins) {
+        const std::string label = SkinLabel(ini);
+        benchmark::RegisterBenchmark(("BM_FullFrame/" + label).c_str(), [ini](benchmark::State& state) {
+            Frame(state, ini, ComposeMode::Full);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_ButtonsOnly/" + label).c_str(), [ini](benchmark::State& state) {
+            Frame(state, ini, ComposeMode::ButtonsOnly);
+        })->Unit(benchmark::kMicrosecond);
+    }
+    return 0;
+}
+const int registered = RegisterFrames();
 
 }  // namespace
 }  // namespace ostrel
