@@ -1,11 +1,14 @@
-// What the Qt window does with every pushed frame before it paints: the copy
-// into an image, the window alpha and the shape that cuts the holes, for a
-// frame of the Default skin's size with a transparent border.
+// What the Qt window does with every pushed frame: the copy into an image,
+// the window alpha and the shape that cuts the holes, for a frame of the
+// Default skin's size with a transparent border; and a whole push with its
+// paint, of a full frame and of a buttons-only frame's area.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include "platform/qt/layered_frame.h"
+#include "platform/qt/qt_main_window.h"
 
 namespace ostrel {
 namespace {
@@ -44,6 +47,33 @@ void BM_AlphaMask(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AlphaMask)->Unit(benchmark::kMicrosecond);
+
+void Push(benchmark::State& state, bool area) {
+    QtMainWindow window;
+    Surface frame = DefaultSizedFrame();
+    window.Resize({frame.width, frame.height});
+    window.ShowWithoutActivation();
+    window.PushFrame(frame, 255);
+    QCoreApplication::processEvents();
+    // The four buttons of the Default skin's title row.
+    const Rect buttons{144, 7, 220, 23};
+    uint32_t shade = 0;
+    for (auto _ : state) {
+        frame.at(150, 10) = 0xFF000000u | ++shade;
+        if (area) {
+            window.PushFrameArea(frame, 255, buttons);
+        } else {
+            window.PushFrame(frame, 255);
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_PushFullFrame(benchmark::State& state) { Push(state, false); }
+BENCHMARK(BM_PushFullFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PushButtonsArea(benchmark::State& state) { Push(state, true); }
+BENCHMARK(BM_PushButtonsArea)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ostrel

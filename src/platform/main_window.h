@@ -86,6 +86,10 @@ public:
     // the desktop shows through and clicks pass to what is below.
     // Returns 1, or 0 when the frame could not be shown.
     virtual int PushFrame(const Surface& frame, uint8_t alpha) = 0;
+    // The same when `frame` differs from the one pushed last, with the same
+    // alpha, only inside `area` (client pixels, within the frame): a window
+    // that can update part of itself sends only that part.
+    virtual int PushFrameArea(const Surface& frame, uint8_t alpha, Rect area) = 0;
 
     // Mouse events keep coming to this window during a drag even when the
     // cursor leaves it.

@@ -17,6 +17,7 @@ int CreateBackBuffer(BackBuffer& out, const Surface* background, CanvasFactory& 
 void ReleaseBackBuffer(BackBuffer& buffer) {
     buffer.canvas.reset();
     buffer.frame = Surface();
+    buffer.pushedAlpha = -1;
 }
 
 }  // namespace ostrel

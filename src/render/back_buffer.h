@@ -15,6 +15,10 @@ namespace ostrel {
 struct BackBuffer {
     Surface frame;
     std::unique_ptr<Canvas> canvas;  // draws into frame's pixels: frame keeps its size
+    // The window alpha of the last push the window took, -1 before the first
+    // one and after a failed one: while it holds, a buttons-only frame need
+    // only send the buttons' rectangles.
+    int pushedAlpha = -1;
 };
 
 // A back buffer of the background's size, fully transparent, with a canvas

@@ -7,6 +7,12 @@ constexpr int kButtonFrames = 3;
 
 }  // namespace
 
+Rect ButtonRect(const ButtonElement& button) {
+    if (button.image == nullptr || button.image->empty()) return Rect{};
+    const int w = button.image->width / kButtonFrames;
+    return Rect{button.x, button.y, button.x + w, button.y + button.image->height};
+}
+
 void DrawButton(Surface& frame, const ButtonElement& button) {
     if (button.image == nullptr || button.image->empty()) return;
     const int state = static_cast<int>(button.state);

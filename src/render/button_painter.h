@@ -11,4 +11,8 @@ namespace ostrel {
 // drawn.
 void DrawButton(Surface& frame, const ButtonElement& button);
 
+// The rectangle DrawButton writes in, not clipped to the frame; empty for a
+// button that is never drawn.
+Rect ButtonRect(const ButtonElement& button);
+
 }  // namespace ostrel

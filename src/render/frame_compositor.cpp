@@ -1,5 +1,6 @@
 #include "render/frame_compositor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "metrics/label_content.h"
@@ -45,6 +46,25 @@ void DrawElement(BackBuffer& buffer, const ElementHeader& element, const Skin& s
     }
 }
 
+// Where a buttons-only frame can differ from the last: the buttons'
+// rectangles within the frame, as one rectangle around them all.
+Rect ButtonsArea(const Skin& skin, const Surface& frame) {
+    Rect area{};
+    bool any = false;
+    for (const ElementHeader* element : skin.drawOrder) {
+        if (element->kind != ElementKind::Button) continue;
+        const Rect r = ButtonRect(As<ButtonElement>(*element));
+        const Rect clipped{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, frame.width),
+                           std::min(r.bottom, frame.height)};
+        if (clipped.width() <= 0 || clipped.height() <= 0) continue;
+        area = any ? Rect{std::min(area.left, clipped.left), std::min(area.top, clipped.top),
+                          std::max(area.right, clipped.right), std::max(area.bottom, clipped.bottom)}
+                   : clipped;
+        any = true;
+    }
+    return area;
+}
+
 }  // namespace
 
 uint8_t WindowAlpha(int32_t transparency) {
@@ -86,7 +106,17 @@ void ComposeFrame(MainWindow& window, BackBuffer& buffer, const Skin* skin,
                   ComposeMode mode) {
     if (skin == nullptr || !buffer.canvas || settings.WinMin == 1) return;
     DrawFrame(buffer, *skin, store, tick.TickCounter, tick.RedrawCycle, mode);
-    PushFrame(window, buffer, WindowAlpha(tick.EffectiveTransparency));
+    const uint8_t alpha = WindowAlpha(tick.EffectiveTransparency);
+    int pushed = 0;
+    if (mode == ComposeMode::ButtonsOnly && buffer.pushedAlpha == alpha) {
+        const Rect area = ButtonsArea(*skin, buffer.frame);
+        // No button on the frame and the same alpha: the window already shows this frame.
+        if (area.width() <= 0) return;
+        pushed = window.PushFrameArea(buffer.frame, alpha, area);
+    } else {
+        pushed = PushFrame(window, buffer, alpha);
+    }
+    buffer.pushedAlpha = pushed == 1 ? alpha : -1;
 }
 
 }  // namespace ostrel

@@ -36,7 +36,8 @@ int PushFrame(MainWindow& window, const BackBuffer& buffer, uint8_t alpha);
 
 // The one entry for drawing: composes and pushes with the alpha of the
 // effective transparency. Without a skin or a canvas, and while minimised
-// (WinMin 1), nothing is drawn and nothing pushed.
+// (WinMin 1), nothing is drawn and nothing pushed. A buttons-only frame with
+// the alpha of the last push sends only the area of the buttons.
 void ComposeFrame(MainWindow& window, BackBuffer& buffer, const Skin* skin,
                   const MetricStore& store, const TickState& tick, const AppSettings& settings,
                   ComposeMode mode);

@@ -150,6 +150,40 @@ TEST_F(ComposedSkin, AButtonsOnlyFrameChangesOnlyTheButtonsRectangles) {
     EXPECT_EQ(canvas->calls.size(), 1u);  // the hand was not drawn again
 }
 
+// A second button hangs over the right edge: the area stops at the frame.
+TEST_F(ComposedSkin, AButtonsOnlyFrameSendsOnlyTheButtonsAreaWhileTheAlphaHolds) {
+    ButtonElement edge;
+    edge.image = &buttonImage;
+    edge.x = 11;
+    edge.y = 4;
+    skin.buttons.push_back(edge);
+    BuildDrawOrder(skin);
+    const struct {
+        ComposeMode mode;
+        int transparency;
+        bool pushSucceeds;
+        test::WindowCall expected;
+    } steps[] = {
+        {ComposeMode::ButtonsOnly, 0, true, test::WindowCall::PushFrame},  // nothing pushed yet
+        {ComposeMode::ButtonsOnly, 0, true, test::WindowCall::PushFrameArea},
+        {ComposeMode::Full, 0, true, test::WindowCall::PushFrame},
+        {ComposeMode::ButtonsOnly, 50, true, test::WindowCall::PushFrame},  // a new alpha
+        {ComposeMode::ButtonsOnly, 50, false, test::WindowCall::PushFrameArea},
+        {ComposeMode::ButtonsOnly, 50, true, test::WindowCall::PushFrame},  // the last one failed
+    };
+    for (const auto& step : steps) {
+        tick.EffectiveTransparency = step.transparency;
+        window.pushSucceeds = step.pushSucceeds;
+        Compose(step.mode);
+        ASSERT_FALSE(window.calls.empty());
+        EXPECT_EQ(window.calls.back(), step.expected) << &step - steps;
+    }
+    EXPECT_EQ(window.lastArea.left, 3);
+    EXPECT_EQ(window.lastArea.top, 2);
+    EXPECT_EQ(window.lastArea.right, 12);
+    EXPECT_EQ(window.lastArea.bottom, 6);
+}
+
 TEST_F(ComposedSkin, NothingIsComposedOrPushedWhileMinimisedOrWithoutASkin) {
     buffer.frame = Surface(12, 6, kStale);
     for (const ComposeMode mode : {ComposeMode::Full, ComposeMode::ButtonsOnly}) {

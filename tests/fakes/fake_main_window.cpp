@@ -78,6 +78,15 @@ int FakeMainWindow::PushFrame(const Surface& frame, uint8_t alpha) {
     return 1;
 }
 
+int FakeMainWindow::PushFrameArea(const Surface& frame, uint8_t alpha, Rect area) {
+    calls.push_back(WindowCall::PushFrameArea);
+    if (!pushSucceeds) return 0;
+    lastFrame = frame;
+    lastAlpha = alpha;
+    lastArea = area;
+    return 1;
+}
+
 void FakeMainWindow::CaptureMouse() {
     calls.push_back(WindowCall::CaptureMouse);
     mouseCaptured = true;

@@ -20,6 +20,7 @@ enum class WindowCall {
     Resize,
     SetClickThrough,
     PushFrame,
+    PushFrameArea,
     CaptureMouse,
     ReleaseMouse,
 };
@@ -47,6 +48,7 @@ public:
     void SetClickThrough(bool on) override;
     bool IsClickThrough() const override { return clickThrough; }
     int PushFrame(const Surface& frame, uint8_t alpha) override;
+    int PushFrameArea(const Surface& frame, uint8_t alpha, Rect area) override;
     void CaptureMouse() override;
     void ReleaseMouse() override;
 
@@ -62,6 +64,7 @@ public:
     bool mouseCaptured = false;
     Surface lastFrame;
     int lastAlpha = -1;  // no push yet
+    Rect lastArea{};     // of the last PushFrameArea
     std::vector<WindowCall> calls;
 
     // Failures a test can switch on.

@@ -111,6 +111,33 @@ TEST_F(QtMainWindowTest, EachPushReplacesThePixelsAndTheShapeOfTheLast) {
     }
 }
 
+// The frame changes only inside the area: a button pressed, and a hole
+// where its corner is transparent.
+TEST_F(QtMainWindowTest, AnAreaPushShowsTheChangedPixelsAndShape) {
+    ASSERT_EQ(window->Resize({4, 3}), 1);
+    window->ShowWithoutActivation();
+    Surface frame(4, 3, 0xff204060u);
+    ASSERT_EQ(window->PushFrame(frame, 128), 1);
+    frame.at(1, 1) = 0xff808080u;
+    frame.at(2, 1) = 0;
+    ASSERT_EQ(window->PushFrameArea(frame, 128, Rect{1, 1, 3, 2}), 1);
+    const QImage shown =
+        window->widget().grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRegion mask = window->widget().mask();
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(Pixel(shown, x, y), ScaledPixel(frame.at(x, y), 128)) << x << "," << y;
+            EXPECT_EQ(mask.contains(QPoint(x, y)), frame.at(x, y) != 0) << x << "," << y;
+        }
+    }
+    // A frame of another size has no last frame to patch: it is shown whole.
+    ASSERT_EQ(window->Resize({2, 2}), 1);
+    ASSERT_EQ(window->PushFrameArea(Surface(2, 2, 0xff00ff00u), 255, Rect{0, 0, 1, 1}), 1);
+    const QImage resized =
+        window->widget().grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(Pixel(resized, 1, 1), 0xff00ff00u);
+}
+
 TEST_F(QtMainWindowTest, AnInvisibleFrameLeavesNoPixelInTheShape) {
     window->Resize({3, 3});
     window->PushFrame(Surface(3, 3, 0xffffffffu), 0);

@@ -52,10 +52,19 @@ void CopySurfaceInto(const Surface& frame, QImage& image) {
         return;
     }
     Prepare(image, frame.width, frame.height, QImage::Format_ARGB32_Premultiplied);
-    const size_t rowBytes = static_cast<size_t>(frame.width) * 4;
+    CopySurfaceAreaInto(frame, QRect(0, 0, frame.width, frame.height), image);
+}
+
+void CopySurfaceAreaInto(const Surface& frame, const QRect& area, QImage& image) {
+    const QRect inside = area.intersected(QRect(0, 0, frame.width, frame.height))
+                             .intersected(QRect(QPoint(0, 0), image.size()));
+    if (inside.isEmpty()) return;
+    const size_t rowBytes = static_cast<size_t>(inside.width()) * 4;
     const qsizetype stride = image.bytesPerLine();
-    uchar* bits = image.bits();
-    for (int y = 0; y < frame.height; ++y) std::memcpy(bits + y * stride, frame.row(y), rowBytes);
+    uchar* bits = image.bits() + inside.left() * 4;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        std::memcpy(bits + y * stride, frame.row(y) + inside.left(), rowBytes);
+    }
 }
 
 QImage ApplyWindowAlpha(const QImage& frame, uint8_t alpha) {
@@ -65,15 +74,20 @@ QImage ApplyWindowAlpha(const QImage& frame, uint8_t alpha) {
 }
 
 void ScaleByWindowAlpha(QImage& image, uint8_t alpha) {
-    if (alpha == 255 || image.isNull()) return;
+    ScaleByWindowAlpha(image, alpha, image.rect());
+}
+
+void ScaleByWindowAlpha(QImage& image, uint8_t alpha, const QRect& area) {
+    const QRect inside = area.intersected(image.rect());
+    if (alpha == 255 || inside.isEmpty()) return;
     // The sizes are read once: QImage's getters are calls into the library.
-    const int width = image.width();
-    const int height = image.height();
+    const int left = inside.left();
+    const int right = inside.right();
     const qsizetype stride = image.bytesPerLine();
     uchar* bits = image.bits();
-    for (int y = 0; y < height; ++y) {
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
         auto* line = reinterpret_cast<uint32_t*>(bits + y * stride);
-        for (int x = 0; x < width; ++x) line[x] = Scale(line[x], alpha);
+        for (int x = left; x <= right; ++x) line[x] = Scale(line[x], alpha);
     }
 }
 

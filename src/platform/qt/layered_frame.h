@@ -13,11 +13,14 @@ QImage ImageFromSurface(const Surface& frame);
 // The same copy into `image`, whose memory is reused when it has the
 // frame's size and format and is not shared.
 void CopySurfaceInto(const Surface& frame, QImage& image);
+// Copies only `area` of the frame into `image`, which has the frame's size.
+void CopySurfaceAreaInto(const Surface& frame, const QRect& area, QImage& image);
 // Every channel of a premultiplied image scaled by `alpha` / 255, rounded:
 // what a window of constant opacity `alpha` adds over what is below it.
 QImage ApplyWindowAlpha(const QImage& frame, uint8_t alpha);
 // The same scaling done on a premultiplied image in place.
 void ScaleByWindowAlpha(QImage& image, uint8_t alpha);
+void ScaleByWindowAlpha(QImage& image, uint8_t alpha, const QRect& area);
 // The premultiplied `frame` drawn over the opaque `background` (same size,
 // missing parts black): what the screen shows where no compositor blends.
 QImage BlendOverBackground(const QImage& frame, const QImage& background);

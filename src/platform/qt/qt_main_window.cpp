@@ -35,7 +35,7 @@ LayeredWidget::LayeredWidget()
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void LayeredWidget::Present(const QImage& pixels, const QImage& mask) {
+void LayeredWidget::Present(const QImage& pixels, const QImage& mask, const QRect& changed) {
     pixels_ = pixels;
     // The shape changes with the skin, hardly ever between frames of one:
     // the server hears of it only when its bits change.
@@ -46,14 +46,15 @@ void LayeredWidget::Present(const QImage& pixels, const QImage& mask) {
         const QRegion region(QBitmap::fromImage(mask));
         setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
     }
-    update();
+    update(changed);
 }
 
-void LayeredWidget::paintEvent(QPaintEvent*) {
+void LayeredWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), Qt::transparent);
-    if (!pixels_.isNull()) painter.drawImage(0, 0, pixels_);
+    const QRect area = event->rect();
+    painter.fillRect(area, Qt::transparent);
+    if (!pixels_.isNull()) painter.drawImage(area.topLeft(), pixels_, area);
 }
 
 void LayeredWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -110,7 +111,7 @@ QtMainWindow::QtMainWindow() : widget_(std::make_unique<LayeredWidget>()) {
     signals_ = std::make_unique<TerminationSignals>([this](int number) { OnSignal(number); });
     // Holes are holes for clicks too, from the first frame on.
     AlphaMaskInto(QImage(1, 1, QImage::Format_ARGB32_Premultiplied), mask_);
-    widget_->Present(QImage(), mask_);
+    widget_->Present(QImage(), mask_, widget_->rect());
 }
 
 QtMainWindow::~QtMainWindow() {
@@ -269,7 +270,24 @@ int QtMainWindow::PushFrame(const Surface& frame, uint8_t alpha) {
     return 1;
 }
 
-void QtMainWindow::Present() {
+int QtMainWindow::PushFrameArea(const Surface& frame, uint8_t alpha, Rect area) {
+    const QRect changed = QRect(area.left, area.top, area.width(), area.height())
+                              .intersected(QRect(0, 0, frame.width, frame.height));
+    // Only a frame of the size last shown can be patched; the server keeps
+    // the rest of the window's pixels.
+    if (frame.empty() || scaled_.size() != QSize(frame.width, frame.height) ||
+        blendsOverWallpaper_) {
+        return PushFrame(frame, alpha);
+    }
+    widget_->ReleasePixels();
+    CopySurfaceAreaInto(frame, changed, scaled_);
+    ScaleByWindowAlpha(scaled_, alpha, changed);
+    AlphaMaskInto(scaled_, mask_);
+    Present(changed);
+    return 1;
+}
+
+void QtMainWindow::Present(const QRect& changed) {
     blendsOverWallpaper_ = !desktop_.CompositorRunning();
     QImage shown = scaled_;
     if (blendsOverWallpaper_) {
@@ -278,7 +296,7 @@ void QtMainWindow::Present() {
         const QRect area(widget_->pos(), scaled_.size());
         shown = BlendOverBackground(scaled_, desktop_.RootBackground(area));
     }
-    widget_->Present(shown, mask_);
+    widget_->Present(shown, mask_, blendsOverWallpaper_ ? widget_->rect() : changed);
 }
 
 void QtMainWindow::CaptureMouse() { widget_->grabMouse(); }

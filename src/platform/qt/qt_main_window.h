@@ -26,7 +26,9 @@ public:
     MainWindowEvents* events() const { return events_; }
     // The pixels to show as they are, and the shape that cuts the holes
     // (a mask of AlphaMaskInto).
-    void Present(const QImage& pixels, const QImage& mask);
+    // `changed` is where the pixels differ from the last ones; the rest of
+    // the window need not be painted again.
+    void Present(const QImage& pixels, const QImage& mask, const QRect& changed);
     const QImage& presented() const { return pixels_; }
     // Lets go of the shown pixels until the next Present.
     void ReleasePixels() { pixels_ = QImage(); }
@@ -69,6 +71,7 @@ public:
     void SetClickThrough(bool on) override;
     bool IsClickThrough() const override;
     int PushFrame(const Surface& frame, uint8_t alpha) override;
+    int PushFrameArea(const Surface& frame, uint8_t alpha, Rect area) override;
     void CaptureMouse() override;
     void ReleaseMouse() override;
 
@@ -84,8 +87,10 @@ private:
     void WatchScreen(QScreen* screen);
     void SetWindowFlag(Qt::WindowType flag, bool on);
     void PrepareShow();
-    // Shows the last pushed frame, blended over the wallpaper when needed.
-    void Present();
+    // Shows the last pushed frame, blended over the wallpaper when needed;
+    // `changed` is where it differs from the one shown before.
+    void Present(const QRect& changed);
+    void Present() { Present(widget_->rect()); }
     void OnSignal(int number);
 
     std::unique_ptr<LayeredWidget> widget_;
