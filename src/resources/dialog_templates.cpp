@@ -32,7 +32,7 @@ DialogTemplate AboutDialogTemplate() {
         Control(kNoControlId, ControlKind::Text, 27, 6, 92, 8, kAboutNameLine),
         Control(kNoControlId, ControlKind::Text, 27, 16, 96, 8, kAboutNotice),
         Control(kNoControlId, ControlKind::Text, 14, 29, 16, 8, "Web:"),
-        Control(kAboutLink, ControlKind::Link, 33, 29, 111, 8, kAboutAddress),
+        Control(kAboutLink, ControlKind::Link, 33, 29, 111, 8, kProjectAddress),
     };
     return dialog;
 }

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "platform/dialogs.h"
+#include "resources/project_address.h"
 
 namespace ostrel {
 
@@ -26,10 +27,9 @@ enum DialogControlId : int {
 inline constexpr std::string_view kDialogFontFace = "MS UI Gothic";
 inline constexpr int kDialogFontPoints = 9;
 
-// The About dialog's texts.
+// The About dialog's texts; its link is kProjectAddress.
 inline constexpr std::string_view kAboutNameLine = "Ostrel Monitor Version 1.00";
 inline constexpr std::string_view kAboutNotice = "© 2025 Ostrel Monitor";
-inline constexpr std::string_view kAboutAddress = "https://ostrel.example/";
 
 // What the skin information dialog shows until a skin fills it.
 inline constexpr std::string_view kSkinInfoPlaceholder = "xxxxxxxxx";

@@ -52,7 +52,7 @@ TEST(AboutDialog, ClosesOnOkEscAndTheLinkWhichAloneOpensItsAddress) {
         {"link",
          [](FakeDialogSession& s) { s.Click(kAboutLink); },
          kAboutLink,
-         {std::string(kAboutAddress)}},
+         {std::string(kProjectAddress)}},
         {"double click alone", [](FakeDialogSession& s) { s.DoubleClick(kAboutLink); }, -1, {}},
         {"hover only", [](FakeDialogSession& s) { s.PointerOver(kAboutLink, true); }, -1, {}},
         {"local file is shown, not opened",

@@ -245,14 +245,14 @@ TEST(QtDialogWindow, AboutDialogShowsItsIconAndLinkAndOpensTheAddressOnAClick) {
     EXPECT_EQ(icon->size(), QSize(32, 32));
     auto* link = qobject_cast<LinkLabel*>(window.widgetFor(kAboutLink));
     ASSERT_TRUE(link);
-    EXPECT_EQ(link->text().toStdString(), kAboutAddress);
+    EXPECT_EQ(link->text().toStdString(), kProjectAddress);
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 224));
     EXPECT_FALSE(link->font().underline());
     emit link->pointerOver(true);
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(224, 0, 0));
     EXPECT_TRUE(link->font().underline());
     emit link->clicked(false);
-    EXPECT_EQ(shell.opened, std::vector<std::string>{std::string(kAboutAddress)});
+    EXPECT_EQ(shell.opened, std::vector<std::string>{std::string(kProjectAddress)});
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), kAboutLink);
 }

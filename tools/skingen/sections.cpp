@@ -9,7 +9,7 @@ void AddInformation(IniFile& ini, const std::string& skinName, const std::string
     ini.Add("Information")
         .Set("SkinName", skinName)
         .Set("Author", kAuthor)
-        .Set("Url", kProjectUrl)
+        .Set("Url", std::string(kProjectAddress))
         .Set("Description", descriptionFile)
         .Set("Icon", iconFile);
 }

@@ -3,12 +3,11 @@
 #include <QPoint>
 #include <string>
 
+#include "resources/project_address.h"
 #include "skingen/skin_output.h"
 
 namespace ostrel::skingen {
 
-// Where the skins point for more about the program.
-inline constexpr const char* kProjectUrl = "https://github.com/ostrel-monitor/ostrel-monitor";
 inline constexpr const char* kAuthor = "Ostrel Monitor project";
 
 // Shorthands for the sections every skin is made of. Each returns the section

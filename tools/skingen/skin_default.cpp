@@ -22,7 +22,7 @@ const QRect kCpuWell(kLeft, 96, kInner, 40);
 const QRect kNetWell(kLeft, 262, kInner, 34);
 const QRect kMemoryTrack(kLeft, 162, kInner, 8);
 const QRect kSwapTrack(kLeft, 208, kInner, 6);
-const QRect kDiskTrack(54, 316, 72, 6);
+const QRect kDiskTrack(54, 316, 56, 6);
 const QPoint kBattery(196, 311);
 const QSize kBatterySize(24, 14);
 constexpr int kButtonSize = 18;
@@ -63,8 +63,8 @@ void AddClock(IniFile& ini, const Theme& t) {
     AddValueLabel(ini, "LabelTimeSeconds", {96, 50}, Sized(Coloured(t.value, t.muted), 10, false), "Date", "{ss}");
     AddValueLabel(ini, "LabelWeekday", {kRight, 38}, Aligned(Sized(Coloured(t.value, t.cpu), 9, true), "Right"), "Date",
                   "{wwe}");
-    AddValueLabel(ini, "LabelDate", {kRight, 54}, Aligned(Coloured(t.value, t.muted), "Right"), "Date",
-                  "{d} {mme} {yyyy}");
+    // Day and month only: "28 September" still clears the seconds, a year after it would not.
+    AddValueLabel(ini, "LabelDate", {kRight, 54}, Aligned(Coloured(t.value, t.muted), "Right"), "Date", "{d} {mme}");
 }
 
 void AddCpu(IniFile& ini, SkinOutput& skin, const Theme& t) {
@@ -109,7 +109,7 @@ void AddMemory(IniFile& ini, SkinOutput& skin, const Theme& t, const QImage& bac
 void AddNetwork(IniFile& ini, SkinOutput& skin, const Theme& t) {
     AddText(ini, "LabelNetCaption", {kLeft, 233}, Coloured(t.caption, t.down), "NETWORK");
     TextFont small = Sized(Coloured(t.value, t.muted), 8, false);
-    AddValueLabel(ini, "LabelNetName", {70, 231}, small, "InterfaceName", "{@}").Set("Width", 62);
+    AddValueLabel(ini, "LabelNetName", {70, 231}, small, "InterfaceName", "{@}").Set("Width", 54);
     AddValueLabel(ini, "LabelNetAddress", {kRight, 231}, Aligned(small, "Right"), "IpAddr", "{@}");
     TextFont rate = Sized(t.value, 10, true);
     AddValueLabel(ini, "LabelNetDown", {kLeft, 243}, Coloured(rate, t.down), "NetworkDown", "\xe2\x86\x93 {#.#}B/s");
@@ -132,7 +132,7 @@ void AddFooter(IniFile& ini, SkinOutput& skin, const Theme& t, const QImage& bac
     AddText(ini, "LabelDiskCaption", {kLeft, 313}, Coloured(t.caption, t.disk), "DISK /");
     skin.AddImage("meter_disk.png", Meter(back, kDiskTrack, t.disk));
     AddBarGraph(ini, "GraphDisk", kDiskTrack.topLeft(), "DiskUsed%", "HorizontalBar", "meter_disk.png", 1).Set("Disk", 1);
-    AddValueLabel(ini, "LabelDiskValue", {132, 311}, Sized(t.value, 8, true), "DiskUsed%", "{#}%").Set("Disk", 1);
+    AddValueLabel(ini, "LabelDiskValue", {kDiskTrack.right() + 7, 311}, Sized(t.value, 8, true), "DiskUsed%", "{#}%").Set("Disk", 1);
 
     BatteryLook look{t.muted, t.battery, Rgb(0xef4444), t.text};
     skin.AddImage("battery.png", FramesOver(Crop(back, QRect(kBattery, kBatterySize)), 12, true,

@@ -119,8 +119,9 @@ void AddFirstInterface(IniFile& ini, SkinOutput& skin, const Theme& t, const QIm
     TextFont rate = Sized(t.value, 10, true);
     AddValueLabel(ini, "LabelDown1", {kLeft, 149}, Coloured(rate, t.down), "NetworkDown", "\xe2\x86\x93 {#.#}B/s");
     AddValueLabel(ini, "LabelUp1", {kRight, 149}, Aligned(Coloured(rate, t.up), "Right"), "NetworkUp", "\xe2\x86\x91 {#.#}B/s");
-    AddValueLabel(ini, "LabelDownMax1", {kLeft, 165}, small, "NetworkDownMax", "peak {#.#}B/s");
-    AddValueLabel(ini, "LabelUpMax1", {kRight, 165}, Aligned(small, "Right"), "NetworkUpMax", "peak {#.#}B/s");
+    // Under MaxNetSpeed=Sync both maxima read the common peak: one label says it.
+    AddValueLabel(ini, "LabelPeak1", {kWidth / 2, 165}, Aligned(small, "Center"), "NetworkDownMax",
+                  "common peak {#.#}B/s");
     AddValueLabel(ini, "LabelDownTotal1", {kLeft, 178}, small, "NetworkDownTotal", "{#.#}B in");
     AddValueLabel(ini, "LabelUpTotal1", {kRight, 178}, Aligned(small, "Right"), "NetworkUpTotal", "{#.#}B out");
 }
@@ -156,7 +157,7 @@ void AddDrives(IniFile& ini, SkinOutput& skin, const Theme& t, const QImage& bac
         skin.AddImage("drive_" + n + ".png", DriveBadges(Crop(back, QRect(badge, kBadge)), t));
         AddPicture(ini, "PictureDrive" + n, badge, "Drive", "drive_" + n + ".png").Set("Disk", disk);
         AddValueLabel(ini, "LabelVolume" + n, {31, top - 1}, Sized(t.value, 9, true), "VolumeLabel", "{@}")
-            .Set("Disk", disk).Set("Width", 150);
+            .Set("Disk", disk).Set("Width", 130);
         bool used = disk == 1;
         AddValueLabel(ini, "LabelPercent" + n, {kRight, top - 1}, Aligned(Sized(t.value, 9, true), "Right"),
                       used ? "DiskUsed%" : "DiskFree%", used ? "{#}% used" : "{#}% free")
