@@ -12,7 +12,10 @@ int ReadButton(SkinBuildContext& context, Skin& skin, int handle, int index,
     const SkinDocument& document = context.document;
     ReadElementHeader(document, handle, index, button);
     const char* function = GetString(document, "Function", handle, nullptr);
-    if (function == nullptr || !FindFunctionCode(function, kUseButton, button.function)) return 0;
+    if (function == nullptr) return RejectSection(context, handle, SectionFault::FunctionMissing);
+    if (!FindFunctionCode(function, kUseButton, button.function)) {
+        return RejectSection(context, handle, SectionFault::FunctionUnknown);
+    }
     // A button whose image does not load stays: never drawn, never hit.
     button.image = LoadElementImage(context, skin, handle, "Bitmap");
     const Point at = ReadElementPosition(document, handle);
@@ -21,7 +24,9 @@ int ReadButton(SkinBuildContext& context, Skin& skin, int handle, int index,
     if (button.function == FunctionCode::SkinChange) {
         button.targetSkin = std::string(
             Utf8Prefix(GetString(document, "Skin", handle, ""), kSkinTextMaxBytes));
-        if (button.targetSkin.empty()) return 0;
+        if (button.targetSkin.empty()) {
+            return RejectSection(context, handle, SectionFault::SkinChangeWithoutSkin);
+        }
     }
     button.state = ButtonState::Normal;
     return 1;

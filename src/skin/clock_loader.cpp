@@ -34,19 +34,29 @@ int ReadClock(SkinBuildContext& context, Skin&, int handle, int index, ClockElem
     const SkinDocument& document = context.document;
     ReadElementHeader(document, handle, index, clock);
     const char* function = GetString(document, "Function", handle, nullptr);
-    if (function == nullptr || !FindFunctionCode(function, kUseClock, clock.function)) return 0;
-    const ClockStyleEntry* style = FindClockStyle(GetString(document, "Style", handle, nullptr));
-    if (style == nullptr) return 0;
+    if (function == nullptr) return RejectSection(context, handle, SectionFault::FunctionMissing);
+    if (!FindFunctionCode(function, kUseClock, clock.function)) {
+        return RejectSection(context, handle, SectionFault::FunctionUnknown);
+    }
+    const char* styleName = GetString(document, "Style", handle, nullptr);
+    if (styleName == nullptr) return RejectSection(context, handle, SectionFault::StyleMissing);
+    const ClockStyleEntry* style = FindClockStyle(styleName);
+    if (style == nullptr) return RejectSection(context, handle, SectionFault::StyleUnknown);
     clock.style = style->style;
     const int colour = GetColor(document, "HandColor", handle, 0);
     int alpha = 255;
-    if (!ReadElementAlpha(document, handle, alpha)) return 0;
+    if (!ReadElementAlpha(document, handle, alpha)) {
+        return RejectSection(context, handle, SectionFault::AlphaNotPositive);
+    }
     const Point at = ReadElementPosition(document, handle);
     clock.x = at.x;
     clock.y = at.y;
     clock.width = GetInt(document, "Width", handle, 0);
     clock.length = GetInt(document, "Length", handle, 0);
-    if (clock.width <= 0 || clock.length <= 0) return 0;
+    if (clock.width <= 0) return RejectSection(context, handle, SectionFault::HandWidthNotPositive);
+    if (clock.length <= 0) {
+        return RejectSection(context, handle, SectionFault::HandLengthNotPositive);
+    }
     clock.offset = GetInt(document, "Offset", handle, 0);
     const uint32_t argb = MakeArgb(colour, alpha);
     clock.pen = Pen{argb, static_cast<float>(clock.width), style->startCap, style->endCap,

@@ -15,6 +15,11 @@ constexpr int kMaxDiskNumber = 26;
 
 }  // namespace
 
+int RejectSection(const SkinBuildContext& context, int handle, SectionFault fault) {
+    if (context.diagnostics != nullptr) context.diagnostics->SectionRejected(handle, fault);
+    return 0;
+}
+
 void ReadElementHeader(const SkinDocument& document, int handle, int index, ElementHeader& header) {
     header.index = index;
     header.zOrder = GetInt(document, "ZOrder", handle, 0);

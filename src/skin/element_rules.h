@@ -5,6 +5,7 @@
 #include "platform/geometry.h"
 #include "render/surface.h"
 #include "skin/element_header.h"
+#include "skin/skin_diagnostics.h"
 
 namespace ostrel {
 
@@ -14,6 +15,10 @@ struct SkinDocument;
 
 // The rules every element loader follows. The readers that may reject return
 // 1 when the section passes and 0 when it is to be dropped.
+
+// Tells the build's diagnostics, when it has any, why the section is dropped.
+// Returns 0, the result of a reader that rejects.
+int RejectSection(const SkinBuildContext& context, int handle, SectionFault fault);
 
 // index as given; zOrder from ZOrder, default 0.
 void ReadElementHeader(const SkinDocument& document, int handle, int index, ElementHeader& header);

@@ -27,4 +27,13 @@ int ReadFunctionSelector(const SkinDocument& document, int handle, Skin& skin,
     return 1;
 }
 
+SectionFault SelectorFault(FunctionCode function) {
+    if (function == FunctionCode::CpuUsage || function == FunctionCode::CpuDisable) {
+        return SectionFault::CpuOutOfRange;
+    }
+    return Within(function, FunctionCode::InterfaceNo, FunctionCode::NetworkDisable)
+               ? SectionFault::InterfaceOutOfRange
+               : SectionFault::DiskOutOfRange;
+}
+
 }  // namespace ostrel

@@ -1,5 +1,6 @@
 #pragma once
 #include "skin/function_code.h"
+#include "skin/skin_diagnostics.h"
 
 namespace ostrel {
 
@@ -13,5 +14,8 @@ struct SkinDocument;
 // shownInterfaceCount.
 int ReadFunctionSelector(const SkinDocument& document, int handle, Skin& skin,
                          FunctionCode function, int& selector);
+
+// Why a section of the function was rejected by its selector.
+SectionFault SelectorFault(FunctionCode function);
 
 }  // namespace ostrel

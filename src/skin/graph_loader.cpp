@@ -57,31 +57,43 @@ int GraphCountFor(FunctionCode function, int key) {
 
 int ReadBarStyle(SkinBuildContext& context, const Skin& skin, int handle, GraphElement& graph) {
     graph.barImage = LoadElementImage(context, skin, handle, "Bitmap");
-    if (graph.barImage == nullptr) return 0;
+    if (graph.barImage == nullptr) return RejectSection(context, handle, SectionFault::BarBitmapMissing);
     graph.pitch = std::max(GetInt(context.document, "Pitch", handle, 1), 1);
     return 1;
 }
 
-int ReadLineStyle(const SkinDocument& document, int handle, GraphElement& graph) {
+int ReadLineStyle(const SkinBuildContext& context, int handle, GraphElement& graph) {
+    const SkinDocument& document = context.document;
     const int colour = GetColor(document, "LineColor", handle, 0);
     int alpha = 255;
-    if (!ReadElementAlpha(document, handle, alpha)) return 0;
+    if (!ReadElementAlpha(document, handle, alpha)) {
+        return RejectSection(context, handle, SectionFault::AlphaNotPositive);
+    }
     graph.pen.argb = MakeArgb(colour, alpha);
     graph.pen.width = static_cast<float>(std::max(GetInt(document, "Width", handle, 1), 1));
     graph.pen.join = LineJoin::Round;
     graph.range = GetInt(document, "Range", handle, 0);
-    return graph.range > 0 ? 1 : 0;
+    return graph.range > 0 ? 1 : RejectSection(context, handle, SectionFault::RangeNotPositive);
 }
 
 int ReadGraph(SkinBuildContext& context, Skin& skin, int handle, int index, GraphElement& graph) {
     const SkinDocument& document = context.document;
     ReadElementHeader(document, handle, index, graph);
     const char* function = GetString(document, "Function", handle, nullptr);
-    if (function == nullptr || !FindFunctionCode(function, kUseGraph, graph.function)) return 0;
-    if (!StyleFromText(GetString(document, "Style", handle, nullptr), graph.style)) return 0;
-    if (!ReadFunctionSelector(document, handle, skin, graph.function, graph.selector)) return 0;
+    if (function == nullptr) return RejectSection(context, handle, SectionFault::FunctionMissing);
+    if (!FindFunctionCode(function, kUseGraph, graph.function)) {
+        return RejectSection(context, handle, SectionFault::FunctionUnknown);
+    }
+    const char* style = GetString(document, "Style", handle, nullptr);
+    if (style == nullptr) return RejectSection(context, handle, SectionFault::StyleMissing);
+    if (!StyleFromText(style, graph.style)) {
+        return RejectSection(context, handle, SectionFault::StyleUnknown);
+    }
+    if (!ReadFunctionSelector(document, handle, skin, graph.function, graph.selector)) {
+        return RejectSection(context, handle, SelectorFault(graph.function));
+    }
     const int styleRead = IsBarStyle(graph.style) ? ReadBarStyle(context, skin, handle, graph)
-                                                  : ReadLineStyle(document, handle, graph);
+                                                  : ReadLineStyle(context, handle, graph);
     if (!styleRead) return 0;
     graph.direction = DirectionFromText(graph.style, GetString(document, "Direction", handle, ""));
     graph.graphCount = GraphCountFor(graph.function, GetInt(document, "GraphCount", handle, 1));

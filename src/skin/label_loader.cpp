@@ -7,6 +7,7 @@
 #include "shell/ascii_case.h"
 #include "skin/element_rules.h"
 #include "skin/font_cache.h"
+#include "skin/function_selector.h"
 #include "skin/skin.h"
 #include "skin/skin_document.h"
 
@@ -195,16 +196,22 @@ int ReadLabel(SkinBuildContext& context, Skin& skin, int handle, LabelElement& l
     const SkinDocument& doc = context.document;
     ReadElementHeader(doc, handle, static_cast<int>(skin.labels.size()), label);
     if (!FindFunctionCode(GetString(doc, "Function", handle, "Text"), kUseLabel, label.function)) {
-        return 0;
+        return RejectSection(context, handle, SectionFault::FunctionUnknown);
     }
     const int style = CodeOf(GetString(doc, "Style", handle, "Text"),
                              {{"Text", 0}, {"Bitmap", 1}, {"Image", 1}}, -1);
-    if (style < 0) return 0;
+    if (style < 0) return RejectSection(context, handle, SectionFault::StyleUnknown);
     label.style = static_cast<LabelStyle>(style);
-    if (label.style == LabelStyle::Bitmap && NeedsFont(label.function)) return 0;
-    if (!ReadSelector(doc, handle, skin, label)) return 0;
+    if (label.style == LabelStyle::Bitmap && NeedsFont(label.function)) {
+        return RejectSection(context, handle, SectionFault::BitmapNeedsFont);
+    }
+    if (!ReadSelector(doc, handle, skin, label)) {
+        return RejectSection(context, handle, SelectorFault(label.function));
+    }
     label.unit = ReadUnit(doc, handle, label.function);
-    if (!ReadFormat(doc, handle, label)) return 0;
+    if (!ReadFormat(doc, handle, label)) {
+        return RejectSection(context, handle, SectionFault::FormatNotOneToken);
+    }
     const Point position = ReadElementPosition(doc, handle);
     label.x = position.x;
     label.y = position.y;

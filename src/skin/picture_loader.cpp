@@ -27,10 +27,10 @@ int ReadPicture(SkinBuildContext& context, Skin& skin, int handle, int index,
     ReadElementHeader(document, handle, index, picture);
     if (!FindFunctionCode(GetString(document, "Function", handle, "Picture"), kUsePicture,
                           picture.function)) {
-        return 0;
+        return RejectSection(context, handle, SectionFault::FunctionUnknown);
     }
     if (!ReadFunctionSelector(document, handle, skin, picture.function, picture.selector)) {
-        return 0;
+        return RejectSection(context, handle, SelectorFault(picture.function));
     }
     picture.transColor = GetColor(document, "TransColor", handle, -1);
     picture.image = LoadElementImage(context, skin, handle, "Bitmap");

@@ -28,18 +28,27 @@ int StyleFromText(const char* text, ScaleStyle& style) {
 int ReadScale(SkinBuildContext& context, Skin&, int handle, int index, ScaleElement& scale) {
     const SkinDocument& document = context.document;
     ReadElementHeader(document, handle, index, scale);
-    if (!StyleFromText(GetString(document, "Style", handle, nullptr), scale.style)) return 0;
+    const char* style = GetString(document, "Style", handle, nullptr);
+    if (style == nullptr) return RejectSection(context, handle, SectionFault::StyleMissing);
+    if (!StyleFromText(style, scale.style)) {
+        return RejectSection(context, handle, SectionFault::StyleUnknown);
+    }
     scale.points = GetInt(document, "Points", handle, 12);
-    if (scale.points != 12 && scale.points != 60) return 0;
+    if (scale.points != 12 && scale.points != 60) {
+        return RejectSection(context, handle, SectionFault::PointsNot12Or60);
+    }
     const Point at = ReadElementPosition(document, handle);
     scale.x = at.x;
     scale.y = at.y;
     scale.radius = GetInt(document, "Radius", handle, 0);
     scale.size = GetInt(document, "Size", handle, 0);
-    if (scale.radius <= 0 || scale.size <= 0) return 0;
+    if (scale.radius <= 0) return RejectSection(context, handle, SectionFault::RadiusNotPositive);
+    if (scale.size <= 0) return RejectSection(context, handle, SectionFault::MarkSizeNotPositive);
     const int colour = GetColor(document, "MarkColor", handle, 0);
     int alpha = 255;
-    if (!ReadElementAlpha(document, handle, alpha)) return 0;
+    if (!ReadElementAlpha(document, handle, alpha)) {
+        return RejectSection(context, handle, SectionFault::AlphaNotPositive);
+    }
     scale.brush = SolidBrush{MakeArgb(colour, alpha)};
     return 1;
 }

@@ -19,6 +19,7 @@ namespace ostrel {
 struct SkinDocument;
 class FontProvider;
 class ImageDecoder;
+class SkinDiagnostics;
 
 // From the first section whose name begins with "Information".
 struct SkinInformation {
@@ -83,6 +84,7 @@ struct SkinBuildContext {
     FontProvider& fontProvider;
     SkinCaches& caches;
     SkinElementLoaders loaders;
+    SkinDiagnostics* diagnostics = nullptr;  // told why sections are rejected, when given
 };
 
 // A new Skin from the document of the skin.ini at iniPath, or null when

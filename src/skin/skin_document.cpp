@@ -15,6 +15,7 @@ namespace {
 struct ReadState {
     SkinDocument& document;
     uint32_t headerNumber = 0;
+    int line = 1;
     std::ptrdiff_t current = -1;  // section added last by this read, -1 before any
 };
 
@@ -31,6 +32,7 @@ void AddHeader(ReadState& state, std::string_view line) {
     std::snprintf(number, sizeof number, "#%08x", state.headerNumber);
     SkinSection section;
     section.name = AsciiUpperCopy(Utf8Prefix(name, kSkinSectionNameMaxBytes)) + number;
+    section.line = state.line;
     state.document.sections.push_back(std::move(section));
     state.current = static_cast<std::ptrdiff_t>(state.document.sections.size()) - 1;
 }
@@ -113,7 +115,12 @@ int ReadSkinDocument(SkinDocument& document, const FileSystem& files, const Text
 
 void AddSkinDocumentText(SkinDocument& document, std::string_view text) {
     ReadState state{document};
-    while (!text.empty()) HandleLine(state, TakeSkinLinePiece(text));
+    while (!text.empty()) {
+        const std::string_view piece = TakeSkinLinePiece(text);
+        HandleLine(state, piece);
+        // The rest of a line too long for one piece stays on the same line.
+        if (piece.back() == '\n') ++state.line;
+    }
     SortDocument(document);
 }
 

@@ -30,6 +30,7 @@ struct SkinSection {
     // file order once sorted.
     std::string name;
     std::vector<SkinEntry> entries;  // sorted by key
+    int line = 0;  // the header's line in the text it was read from, from 1, for reports
 };
 
 // The parsed "skin.ini". A section handle is the 1-based position of a section in

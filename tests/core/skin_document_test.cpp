@@ -229,6 +229,33 @@ TEST(SkinDocument, ReadAddsToTheDocumentAndReleaseEmptiesIt) {
     EXPECT_EQ(NthSection(document, "Label", 1), 0);
 }
 
+TEST(SkinDocument, SectionsKnowTheLineOfTheirHeader) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        int line;  // of [B]
+    } cases[] = {
+        {"next line", "[A]\n[B]\n", 2},
+        {"after blanks and comments", "; note\n\n[A]\nk=v\n# x\n\n[B]\n", 7},
+        {"cr lf", "[A]\r\nk=v\r\n[B]\r\n", 3},
+        {"after a line longer than a piece", "[A]\nk=" + std::string(1200, 'v') + "\n[B]\n", 3},
+        {"in the rest of a long line", "[A]\n" + std::string(499, 'x') + "[B]\nk=v\n", 2},
+        {"shift_jis before it", "[A]\nk=\x93\xFA\n[B]\n", 3},
+        {"header with no name before it", "[]\n[A]\n[B]\n", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FakeTextCodec codec;
+        const SkinDocument document = ReadBytes(c.bytes, codec);
+        const int a = NthSection(document, "A", 1);
+        const int b = NthSection(document, "B", 1);
+        ASSERT_NE(a, 0);
+        ASSERT_NE(b, 0);
+        EXPECT_EQ(document.sections[static_cast<std::size_t>(b) - 1].line, c.line);
+        EXPECT_LT(document.sections[static_cast<std::size_t>(a) - 1].line, c.line);
+    }
+}
+
 TEST(SkinDocument, KeyWrittenTwiceFindsTheFirst) {
     const FakeTextCodec codec;
     const SkinDocument document = ReadBytes("[A]\nk=first\nK=second\n", codec);

@@ -3,45 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <algorithm>
-#include <cstdlib>
 
+#include "frame_comparison.h"
 #include "platform/geometry.h"
+#include "skinshot_process.h"
 #include "support/temp_dir.h"
 
 namespace ostrel {
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Outcome RunSkinshot(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    process.start(OSTREL_SKINSHOT, arguments);
-    Outcome outcome;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        return outcome;
-    }
-    outcome.status = process.exitCode();
-    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
-    outcome.err = QString::fromUtf8(process.readAllStandardError());
-    return outcome;
-}
+using test::LoadFrame;
+using test::RunSkinshot;
+using Outcome = test::SkinshotOutcome;
 
 QString Fixture(const char* relative) {
     return QString::fromStdString(test::FixturePath(std::string("golden_skin/") + relative));
-}
-
-QImage Load(const QString& path) {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 TEST(Skinshot, RefusesABadCommandLineWithOneLineAndStatusTwo) {
@@ -57,6 +34,10 @@ TEST(Skinshot, RefusesABadCommandLineWithOneLineAndStatusTwo) {
          "--ticks takes a whole number from 0 to 14400, not '14401'"},
         {{"a.ini", "b.png", "--values"}, "--values needs a value"},
         {{"--size", "a.ini", "b.png"}, "unknown option --size"},
+        {{"--check"}, "--check takes one SKIN.ini (see --help)"},
+        {{"--check", "a.ini", "b.png"}, "--check takes one SKIN.ini (see --help)"},
+        {{"--check", "--ticks", "3", "a.ini"},
+         "--check draws no frame and takes no --values or --ticks"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunSkinshot(c.arguments);
@@ -76,6 +57,8 @@ TEST(Skinshot, SaysWhyNoFrameWasWrittenWithStatusOne) {
         QString reason;
     } cases[] = {
         {{QString::fromStdString(dir.file("None/skin.ini")), out},
+         "cannot read " + QString::fromStdString(dir.file("None/skin.ini"))},
+        {{"--check", QString::fromStdString(dir.file("None/skin.ini"))},
          "cannot read " + QString::fromStdString(dir.file("None/skin.ini"))},
         {{QString::fromStdString(bare), out},
          "the skin has no background image: its [Background] Bitmap is missing or does not load"},
@@ -108,16 +91,13 @@ TEST(Skinshot, SamplesLiveMetricsWithoutAValuesFile) {
     const Outcome outcome = RunSkinshot({"--ticks", "2", Fixture("skin/Golden/skin.ini"), out});
     ASSERT_EQ(outcome.status, 0) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
-    const QImage frame = Load(out);
+    const QImage frame = LoadFrame(out);
     EXPECT_EQ(frame.size(), QSize(120, 90));
     // The clock reads the time of day, so the frame differs from the golden one
     // somewhere, but the background's hole stays a hole.
     EXPECT_EQ(qAlpha(frame.pixel(0, 0)), 0);
 }
 
-// Copied pixels (background, pictures, bars, buttons, bitmap digits) must
-// match exactly; anti-aliased shapes and font text, which the font and
-// rasteriser versions can move by a little, within a small tolerance.
 constexpr int kTolerance = 40;
 
 const Rect kSmoothedAreas[] = {
@@ -133,11 +113,6 @@ bool Smoothed(int x, int y) {
     });
 }
 
-int ChannelDifference(QRgb a, QRgb b) {
-    return std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
-                     std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-}
-
 TEST(Skinshot, DrawsTheGoldenFrameOfTheFixtureSkin) {
     test::TempDir dir;
     const QString out = QString::fromStdString(dir.file("golden.png"));
@@ -145,25 +120,13 @@ TEST(Skinshot, DrawsTheGoldenFrameOfTheFixtureSkin) {
         RunSkinshot({"--values", Fixture("values.ini"), Fixture("skin/Golden/skin.ini"), out});
     ASSERT_EQ(outcome.status, 0) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
-    const QImage actual = Load(out);
-    const QImage expected = Load(Fixture("expected.png"));
+    const QImage actual = LoadFrame(out);
+    const QImage expected = LoadFrame(Fixture("expected.png"));
     ASSERT_FALSE(expected.isNull());
     ASSERT_EQ(actual.size(), expected.size());
-    int exactMismatches = 0;
-    int smoothedMismatches = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            const int difference = ChannelDifference(actual.pixel(x, y), expected.pixel(x, y));
-            if (Smoothed(x, y) ? difference > kTolerance : difference != 0) {
-                int& count = Smoothed(x, y) ? smoothedMismatches : exactMismatches;
-                if (++count <= 5) {
-                    ADD_FAILURE() << "pixel " << x << "," << y << " differs by " << difference;
-                }
-            }
-        }
-    }
-    EXPECT_EQ(exactMismatches, 0);
-    EXPECT_EQ(smoothedMismatches, 0);
+    const test::FrameMismatch mismatch = test::CompareFrames(actual, expected, Smoothed, kTolerance);
+    EXPECT_EQ(mismatch.exact, 0) << mismatch.first;
+    EXPECT_EQ(mismatch.smoothed, 0) << mismatch.first;
 }
 
 }  // namespace

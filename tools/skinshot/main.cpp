@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/qt/font_aliases.h"
+#include "skin_check.h"
 #include "skinshot.h"
 #include "skinshot_options.h"
 
@@ -50,6 +51,12 @@ int main(int argc, char** argv) {
     char name[] = "ostrel-skinshot";
     char* qtArgv[] = {name, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
+    if (options.check) {
+        ostrel::SkinCheckReport report;
+        if (!ostrel::CheckSkin(options.skinIni, report, problem)) return Refuse(problem, 1);
+        std::fputs(report.text.c_str(), stdout);
+        return report.rejected == 0 ? 0 : 1;
+    }
     if (!ostrel::RunSkinshot(options, problem)) return Refuse(problem, 1);
     return 0;
 }

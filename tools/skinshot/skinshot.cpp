@@ -24,6 +24,7 @@
 #include "shell/tick_driver.h"
 #include "skin/element_loaders.h"
 #include "skin/skin_document.h"
+#include "skin/skin_file_text.h"
 
 namespace ostrel {
 namespace {
@@ -91,19 +92,13 @@ int ReadValues(const SkinshotOptions& options, MetricStore& store, TickState& ti
 std::unique_ptr<Skin> BuildSkinFromFile(const std::string& iniPath, SkinCaches& caches,
                                         QtImageDecoder& decoder, QtFontProvider& fonts,
                                         std::string& problem) {
-    PosixFileSystem files;
-    IconvTextCodec codec;
+    std::string text;
+    if (!ReadSkinIniText(iniPath, text, problem)) return nullptr;
     SkinDocument document;
-    if (!ReadSkinDocument(document, files, codec, iniPath)) {
-        problem = "cannot read " + iniPath;
-        return nullptr;
-    }
-    const std::string folder = fs::path(iniPath).parent_path().string() + "/";
-    SkinBuildContext context{document, SkinFolderTree{files, SkinTreeRootFor(folder)}, decoder,
-                             fonts, caches, StandardElementLoaders()};
-    std::unique_ptr<Skin> skin = BuildSkin(context, iniPath);
+    AddSkinDocumentText(document, text);
+    std::unique_ptr<Skin> skin =
+        BuildSkinOf(document, iniPath, caches, decoder, fonts, nullptr, problem);
     ReleaseSkinDocument(document);
-    if (!skin) problem = "the skin in " + iniPath + " could not be built";
     return skin;
 }
 
@@ -129,13 +124,41 @@ std::string SkinTreeRootFor(const std::string& skinFolder) {
     return parent == parent.root_path() ? parent.string() : parent.string() + "/";
 }
 
-int RunSkinshot(const SkinshotOptions& options, std::string& problem) {
+int AbsoluteIniPath(const std::string& given, std::string& path, std::string& problem) {
     std::error_code error;
-    const std::string iniPath = fs::absolute(options.skinIni, error).lexically_normal().string();
+    path = fs::absolute(given, error).lexically_normal().string();
     if (error) {
-        problem = "cannot find " + options.skinIni;
+        problem = "cannot find " + given;
         return 0;
     }
+    return 1;
+}
+
+int ReadSkinIniText(const std::string& iniPath, std::string& text, std::string& problem) {
+    PosixFileSystem files;
+    IconvTextCodec codec;
+    if (!ReadSkinFileText(files, codec, iniPath, kSkinFileMaxBytes, text)) {
+        problem = "cannot read " + iniPath;
+        return 0;
+    }
+    return 1;
+}
+
+std::unique_ptr<Skin> BuildSkinOf(const SkinDocument& document, const std::string& iniPath,
+                                  SkinCaches& caches, ImageDecoder& decoder, FontProvider& fonts,
+                                  SkinDiagnostics* diagnostics, std::string& problem) {
+    PosixFileSystem files;
+    const std::string folder = fs::path(iniPath).parent_path().string() + "/";
+    SkinBuildContext context{document, SkinFolderTree{files, SkinTreeRootFor(folder)}, decoder,
+                             fonts, caches, StandardElementLoaders(), diagnostics};
+    std::unique_ptr<Skin> skin = BuildSkin(context, iniPath);
+    if (!skin) problem = "the skin in " + iniPath + " could not be built";
+    return skin;
+}
+
+int RunSkinshot(const SkinshotOptions& options, std::string& problem) {
+    std::string iniPath;
+    if (!AbsoluteIniPath(options.skinIni, iniPath, problem)) return 0;
     SkinCaches caches;
     QtImageDecoder decoder;
     QtFontProvider fonts;

@@ -17,10 +17,26 @@ int ParseTicks(std::string_view text, int& ticks) {
     return 1;
 }
 
+// --check draws no frame: it takes the skin alone.
+int CheckArguments(const std::string_view (&positional)[2], int count, bool framing,
+                   SkinshotOptions& options, std::string& problem) {
+    if (framing) {
+        problem = "--check draws no frame and takes no --values or --ticks";
+        return 0;
+    }
+    if (count != 1) {
+        problem = "--check takes one SKIN.ini (see --help)";
+        return 0;
+    }
+    options.skinIni = std::string(positional[0]);
+    return 1;
+}
+
 }  // namespace
 
 const char* SkinshotUsage() {
     return "usage: ostrel-skinshot [--values FILE] [--ticks N] SKIN.ini OUT.png\n"
+           "       ostrel-skinshot --check SKIN.ini\n"
            "\n"
            "Builds the skin and writes one fully composed frame of it to OUT.png.\n"
            "  --values FILE  fixed values instead of live metrics: one Name=value line\n"
@@ -30,18 +46,26 @@ const char* SkinshotUsage() {
            "  --ticks N      sampling ticks of 250 ms before the frame (default 8); with\n"
            "                 --values nothing is sampled and the tick counter stands at N\n"
            "                 unless the file sets TickCounter\n"
-           "Exit status 0 when the PNG was written, otherwise non-zero with the reason.\n";
+           "  --check        draw nothing: list every section of SKIN.ini with its line,\n"
+           "                 as \"SKIN.ini:LINE: [Name] accepted\" or \"... rejected: REASON\"\n"
+           "Exit status 0 when the PNG was written or every section was accepted, 1 when\n"
+           "not (with the reason), 2 for a wrong command line.\n";
 }
 
 int ParseSkinshotOptions(int argc, const char* const* argv, SkinshotOptions& options,
                          std::string& problem) {
     std::string_view positional[2];
     int count = 0;
+    bool framing = false;  // an option that only drawing a frame takes
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             options.help = true;
             return 1;
+        }
+        if (arg == "--check") {
+            options.check = true;
+            continue;
         }
         if (arg == "--values" || arg == "--ticks") {
             if (i + 1 >= argc) {
@@ -49,6 +73,7 @@ int ParseSkinshotOptions(int argc, const char* const* argv, SkinshotOptions& opt
                 return 0;
             }
             const std::string_view value = argv[++i];
+            framing = true;
             if (arg == "--values") {
                 options.valuesFile = std::string(value);
             } else if (!ParseTicks(value, options.ticks)) {
@@ -68,6 +93,7 @@ int ParseSkinshotOptions(int argc, const char* const* argv, SkinshotOptions& opt
         }
         positional[count++] = arg;
     }
+    if (options.check) return CheckArguments(positional, count, framing, options, problem);
     if (count < 2) {
         problem = "expected SKIN.ini and OUT.png (see --help)";
         return 0;

@@ -4,11 +4,13 @@
 namespace ostrel {
 
 // ostrel-skinshot [--values FILE] [--ticks N] SKIN.ini OUT.png
+// ostrel-skinshot --check SKIN.ini
 struct SkinshotOptions {
     std::string valuesFile;  // empty: live metrics
     int ticks = 8;           // sampling ticks before the frame; the tick counter then stands at N
     std::string skinIni;
-    std::string outputPng;
+    std::string outputPng;  // empty with --check
+    bool check = false;     // report every section instead of drawing a frame
     bool help = false;
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace ostrel {
+
+// What `ostrel-skinshot --check` prints: a line for every section of the
+// skin.ini in file order, "PATH:LINE: [Name] accepted" or
+// "PATH:LINE: [Name] rejected: REASON"; "PATH: no [Background] section..."
+// when there is none; last "PATH: N sections, M rejected".
+struct SkinCheckReport {
+    std::string text;
+    int rejected = 0;
+};
+
+// Builds the skin at `iniPath` (as the user wrote it) with the loaders'
+// diagnostics attached and says what became of each section. A skin the
+// window could not show (no background image) counts as rejected too.
+// Needs a QGuiApplication. 1, or 0 with `problem` when the skin cannot be read.
+int CheckSkin(const std::string& iniPath, SkinCheckReport& report, std::string& problem);
+
+}  // namespace ostrel
