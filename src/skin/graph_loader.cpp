@@ -57,7 +57,9 @@ int GraphCountFor(FunctionCode function, int key) {
 
 int ReadBarStyle(SkinBuildContext& context, const Skin& skin, int handle, GraphElement& graph) {
     graph.barImage = LoadElementImage(context, skin, handle, "Bitmap");
-    if (graph.barImage == nullptr) return RejectSection(context, handle, SectionFault::BarBitmapMissing);
+    if (graph.barImage == nullptr) {
+        return RejectSection(context, handle, SectionFault::BarBitmapMissing);
+    }
     graph.pitch = std::max(GetInt(context.document, "Pitch", handle, 1), 1);
     return 1;
 }

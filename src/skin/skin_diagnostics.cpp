@@ -18,8 +18,9 @@ constexpr FaultWords kFaultWords[] = {
     {"Cpu", "Cpu is Total or a number from 0 to 12"},
     {"Interface", "Interface is a number from 1 to 20"},
     {"Disk", "Disk is a number from 1 to 26"},
-    {"Format", "Format must be one token of this function, as a Bitmap label or a Format "
-               "without braces needs"},
+    {"Format",
+     "Format must be one token of this function, as a Bitmap label or a Format "
+     "without braces needs"},
     {"Bitmap", "Bitmap is missing or does not load, and a bar graph is drawn from it"},
     {"Alpha", "Alpha is 0 or less"},
     {"Range", "Range is missing or 0 or less"},
@@ -31,9 +32,7 @@ constexpr FaultWords kFaultWords[] = {
     {"Skin", "Skin is missing: a SkinChange button needs the skin it changes to"},
 };
 
-const FaultWords& WordsOf(SectionFault fault) {
-    return kFaultWords[static_cast<int>(fault)];
-}
+const FaultWords& WordsOf(SectionFault fault) { return kFaultWords[static_cast<int>(fault)]; }
 
 }  // namespace
 

@@ -5,15 +5,15 @@ namespace ostrel {
 
 // Why an element loader left a section out of the skin.
 enum class SectionFault : int {
-    FunctionMissing,     // graphs, clocks and buttons have no default Function
-    FunctionUnknown,     // not a function this element kind takes
-    StyleMissing,        // graphs, clocks and scales have no default Style
+    FunctionMissing,  // graphs, clocks and buttons have no default Function
+    FunctionUnknown,  // not a function this element kind takes
+    StyleMissing,     // graphs, clocks and scales have no default Style
     StyleUnknown,
-    BitmapNeedsFont,     // a bitmap label cannot draw this function's text
+    BitmapNeedsFont,  // a bitmap label cannot draw this function's text
     CpuOutOfRange,
     InterfaceOutOfRange,
     DiskOutOfRange,
-    FormatNotOneToken,   // a bitmap label or a brace-less Format holds one bare token
+    FormatNotOneToken,  // a bitmap label or a brace-less Format holds one bare token
     BarBitmapMissing,
     AlphaNotPositive,
     RangeNotPositive,

@@ -55,8 +55,8 @@ void MarkLabel(QPainter& p, const LabelElement& label, const SkinCaches& caches,
         right = label.x;
         if (label.width > 0) left = label.x - label.width;
     }
-    p.drawRect(QRect(left - kFringe, label.y - kFringe, right - left + 2 * kFringe,
-                     height + 2 * kFringe));
+    p.drawRect(
+        QRect(left - kFringe, label.y - kFringe, right - left + 2 * kFringe, height + 2 * kFringe));
 }
 
 void MarkGraph(QPainter& p, const GraphElement& graph) {
@@ -73,8 +73,8 @@ void MarkGraph(QPainter& p, const GraphElement& graph) {
         across = graph.range;
     }
     const int pad = kFringe + static_cast<int>(graph.pen.width);
-    const QRect reach = vertical ? QRect(graph.x, graph.y, along, across)
-                                 : QRect(graph.x, graph.y, across, along);
+    const QRect reach =
+        vertical ? QRect(graph.x, graph.y, along, across) : QRect(graph.x, graph.y, across, along);
     p.drawRect(reach.adjusted(-pad, -pad, pad, pad));
 }
 
@@ -124,8 +124,8 @@ int main(int argc, char** argv) {
     SkinCaches caches;
     QtImageDecoder decoder;
     QtFontProvider fonts;
-    SkinBuildContext context{document, SkinFolderTree{files, argv[1]}, decoder,
-                             fonts, caches, StandardElementLoaders()};
+    SkinBuildContext context{document, SkinFolderTree{files, argv[1]}, decoder, fonts, caches,
+                             StandardElementLoaders()};
     std::unique_ptr<Skin> skin = BuildSkin(context, ini);
     if (!skin || skin->background.image == nullptr) return Fail("the skin does not build");
     QImage mask(skin->background.image->width, skin->background.image->height,

@@ -13,9 +13,9 @@ QImage LoadFrame(const QString& path);
 int ChannelDifference(QRgb a, QRgb b);
 
 struct FrameMismatch {
-    int exact = 0;       // pixels outside the smoothed areas that differ at all
-    int smoothed = 0;    // pixels inside them that differ by more than the tolerance
-    std::string first;   // the first few, "x,y by d" each, for the failure message
+    int exact = 0;      // pixels outside the smoothed areas that differ at all
+    int smoothed = 0;   // pixels inside them that differ by more than the tolerance
+    std::string first;  // the first few, "x,y by d" each, for the failure message
 };
 
 // Copied pixels (background, pictures, bars, buttons, bitmap digits) must

@@ -29,11 +29,14 @@ struct ShippedSkin {
 std::vector<ShippedSkin> ShippedSkins() {
     std::vector<ShippedSkin> skins;
     const QDir root(OSTREL_SHIPPED_SKINS);
-    for (const QFileInfo& folder : root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        for (const QFileInfo& ini : QDir(folder.filePath()).entryInfoList({"*.ini"}, QDir::Files, QDir::Name)) {
+    for (const QFileInfo& folder :
+         root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        for (const QFileInfo& ini :
+             QDir(folder.filePath()).entryInfoList({"*.ini"}, QDir::Files, QDir::Name)) {
             const QString name = folder.fileName() + "-" + ini.completeBaseName() + ".png";
-            skins.push_back({folder.fileName(), ini.absoluteFilePath(),
-                             QString::fromStdString(test::FixturePath("shipped_skins/" + name.toStdString()))});
+            skins.push_back(
+                {folder.fileName(), ini.absoluteFilePath(),
+                 QString::fromStdString(test::FixturePath("shipped_skins/" + name.toStdString()))});
         }
     }
     return skins;
@@ -81,7 +84,8 @@ QString CopiedSectionsOnly(const QString& iniText) {
     QString header;
     QStringList keys;
     auto flush = [&] {
-        if (!header.isEmpty() && !DrawsSmoothed(header, keys)) out += header + "\n" + keys.join("\n") + "\n";
+        if (!header.isEmpty() && !DrawsSmoothed(header, keys))
+            out += header + "\n" + keys.join("\n") + "\n";
         keys.clear();
     };
     for (const QString& line : iniText.split('\n')) {
@@ -113,7 +117,8 @@ QImage CopiedOnlyFrame(const ShippedSkin& skin, const test::TempDir& dir) {
     target.write(CopiedSectionsOnly(text).toUtf8());
     target.close();
     const QString out = QString::fromStdString(dir.file("copied.png"));
-    if (test::RunSkinshot({"--values", Values(), target.fileName(), out}).status != 0) return QImage();
+    if (test::RunSkinshot({"--values", Values(), target.fileName(), out}).status != 0)
+        return QImage();
     return test::LoadFrame(out);
 }
 
@@ -129,7 +134,8 @@ std::vector<bool> SmoothedMask(const QImage& full, const QImage& copied) {
                 for (int dx = -kSmoothedReach; dx <= kSmoothedReach; ++dx) {
                     const int mx = x + dx;
                     const int my = y + dy;
-                    if (mx >= 0 && my >= 0 && mx < w && my < h) mask[static_cast<size_t>(my * w + mx)] = true;
+                    if (mx >= 0 && my >= 0 && mx < w && my < h)
+                        mask[static_cast<size_t>(my * w + mx)] = true;
                 }
             }
         }
@@ -145,15 +151,19 @@ TEST(ShippedSkins, EachDrawsItsGoldenFrame) {
                                         << "; scripts/render-skin-images.sh makes it";
         test::TempDir dir;
         const QString out = QString::fromStdString(dir.file("frame.png"));
-        const test::SkinshotOutcome outcome = test::RunSkinshot({"--values", Values(), skin.ini, out});
+        const test::SkinshotOutcome outcome =
+            test::RunSkinshot({"--values", Values(), skin.ini, out});
         ASSERT_EQ(outcome.status, 0) << outcome.err.toStdString();
         const QImage actual = test::LoadFrame(out);
         ASSERT_EQ(actual.size(), expected.size());
         const QImage copied = CopiedOnlyFrame(skin, dir);
         ASSERT_EQ(copied.size(), actual.size());
         const std::vector<bool> mask = SmoothedMask(actual, copied);
-        const auto smoothed = [&](int x, int y) { return mask[static_cast<size_t>(y * actual.width() + x)]; };
-        const test::FrameMismatch mismatch = test::CompareFrames(actual, expected, smoothed, kTolerance);
+        const auto smoothed = [&](int x, int y) {
+            return mask[static_cast<size_t>(y * actual.width() + x)];
+        };
+        const test::FrameMismatch mismatch =
+            test::CompareFrames(actual, expected, smoothed, kTolerance);
         EXPECT_EQ(mismatch.exact, 0) << mismatch.first;
         EXPECT_EQ(mismatch.smoothed, 0) << mismatch.first;
     }

@@ -75,7 +75,8 @@ TEST(SkinCheck, ListsEverySectionOfTheFaultySkinWithItsLineAndReason) {
     expected << QString::fromStdString(ini + ": " + std::to_string(std::size(sections)) +
                                        " sections, " + std::to_string(rejected) + " rejected");
 
-    const test::SkinshotOutcome outcome = test::RunSkinshot({"--check", QString::fromStdString(ini)});
+    const test::SkinshotOutcome outcome =
+        test::RunSkinshot({"--check", QString::fromStdString(ini)});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
     EXPECT_EQ(outcome.out.split('\n', Qt::SkipEmptyParts), expected);
@@ -100,7 +101,8 @@ TEST(SkinCheck, ASkinTheWindowCannotShowIsRejected) {
         const std::string ini = dir.write("skin/Bare/skin.ini", c.text);
         QStringList expected;
         for (const std::string& line : c.lines) expected << QString::fromStdString(ini + line);
-        const test::SkinshotOutcome outcome = test::RunSkinshot({"--check", QString::fromStdString(ini)});
+        const test::SkinshotOutcome outcome =
+            test::RunSkinshot({"--check", QString::fromStdString(ini)});
         EXPECT_EQ(outcome.status, 1) << c.text;
         EXPECT_EQ(outcome.out.split('\n', Qt::SkipEmptyParts), expected);
     }

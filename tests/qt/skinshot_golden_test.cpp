@@ -29,7 +29,8 @@ TEST(Skinshot, RefusesABadCommandLineWithOneLineAndStatusTwo) {
         {{}, "expected SKIN.ini and OUT.png (see --help)"},
         {{"skin.ini"}, "expected SKIN.ini and OUT.png (see --help)"},
         {{"a.ini", "b.png", "c"}, "too many arguments: 'c'"},
-        {{"--ticks", "x", "a.ini", "b.png"}, "--ticks takes a whole number from 0 to 14400, not 'x'"},
+        {{"--ticks", "x", "a.ini", "b.png"},
+         "--ticks takes a whole number from 0 to 14400, not 'x'"},
         {{"--ticks", "14401", "a.ini", "b.png"},
          "--ticks takes a whole number from 0 to 14400, not '14401'"},
         {{"a.ini", "b.png", "--values"}, "--values needs a value"},
@@ -66,7 +67,8 @@ TEST(Skinshot, SaysWhyNoFrameWasWrittenWithStatusOne) {
          "cannot read the values file " + QString::fromStdString(dir.file("none.ini"))},
         {{"--values", QString::fromStdString(badValues), golden, out},
          QString::fromStdString(badValues) + ", line 2: a Cpu selector is Total or 0 to 12"},
-        {{"--values", Fixture("values.ini"), golden, QString::fromStdString(dir.file("no/out.png"))},
+        {{"--values", Fixture("values.ini"), golden,
+          QString::fromStdString(dir.file("no/out.png"))},
          "cannot write " + QString::fromStdString(dir.file("no/out.png"))},
     };
     for (const auto& c : cases) {
@@ -124,7 +126,8 @@ TEST(Skinshot, DrawsTheGoldenFrameOfTheFixtureSkin) {
     const QImage expected = LoadFrame(Fixture("expected.png"));
     ASSERT_FALSE(expected.isNull());
     ASSERT_EQ(actual.size(), expected.size());
-    const test::FrameMismatch mismatch = test::CompareFrames(actual, expected, Smoothed, kTolerance);
+    const test::FrameMismatch mismatch =
+        test::CompareFrames(actual, expected, Smoothed, kTolerance);
     EXPECT_EQ(mismatch.exact, 0) << mismatch.first;
     EXPECT_EQ(mismatch.smoothed, 0) << mismatch.first;
 }

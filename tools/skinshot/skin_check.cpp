@@ -103,8 +103,9 @@ std::optional<std::string> UnreadReason(const SkinDocument& document, int handle
     for (std::string_view word : kElementKinds) {
         if (NameBegins(section, word)) return std::nullopt;
     }
-    return std::string("the name begins with no kind of section the monitor reads (Information, "
-                       "Config, Background, Label, Picture, Graph, Clock, Scale, Button)");
+    return std::string(
+        "the name begins with no kind of section the monitor reads (Information, "
+        "Config, Background, Label, Picture, Graph, Clock, Scale, Button)");
 }
 
 // Section handles in file order: by line, and by header number within a line.
@@ -120,9 +121,8 @@ std::vector<int> FileOrder(const SkinDocument& document) {
     return order;
 }
 
-void ReportSections(const std::string& iniPath, std::string_view text,
-                    const SkinDocument& document, const RejectedSections& rejected,
-                    const Skin& skin, SkinCheckReport& report) {
+void ReportSections(const std::string& iniPath, std::string_view text, const SkinDocument& document,
+                    const RejectedSections& rejected, const Skin& skin, SkinCheckReport& report) {
     const std::vector<std::string_view> lines = SplitLines(text);
     for (int handle : FileOrder(document)) {
         const SkinSection& section = SectionAt(document, handle);
@@ -138,7 +138,8 @@ void ReportSections(const std::string& iniPath, std::string_view text,
         if (reason) ++report.rejected;
     }
     if (FirstSection(document, "Background") == 0) {
-        report.text += iniPath + ": no [Background] section, and the window is drawn on its Bitmap\n";
+        report.text +=
+            iniPath + ": no [Background] section, and the window is drawn on its Bitmap\n";
         ++report.rejected;
     }
     const size_t count = document.sections.size();
@@ -152,8 +153,7 @@ void ReportSections(const std::string& iniPath, std::string_view text,
 int CheckSkin(const std::string& iniPath, SkinCheckReport& report, std::string& problem) {
     std::string absolute;
     std::string text;
-    if (!AbsoluteIniPath(iniPath, absolute, problem) ||
-        !ReadSkinIniText(absolute, text, problem)) {
+    if (!AbsoluteIniPath(iniPath, absolute, problem) || !ReadSkinIniText(absolute, text, problem)) {
         return 0;
     }
     SkinDocument document;
