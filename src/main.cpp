@@ -15,6 +15,7 @@
 #include "platform/qt/qt_image_decoder.h"
 #include "platform/qt/qt_input.h"
 #include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_platform_setup.h"
 #include "platform/qt/qt_screens.h"
 #include "platform/qt/qt_shell.h"
@@ -66,8 +67,10 @@ int main(int argc, char** argv) {
     ostrel::QtCanvasFactory canvases;
     ostrel::QtSingleInstance instance;
 
-    ostrel::AppPlatform platform{window,  timers, input, screens, shell,  tray,  hotkeys,
-                                 dialogs, system, files, codec,   images, fonts, canvases};
+    ostrel::QtMenus menus(&window.widget(), timers);
+
+    ostrel::AppPlatform platform{window,  menus,  timers, input, screens, shell, tray,    hotkeys,
+                                 dialogs, system, files,  codec, images,  fonts, canvases};
     ostrel::AppState state;
     ostrel::MonitorProgram program(state, platform);
     return program.Run(instance);

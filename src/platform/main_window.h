@@ -95,6 +95,10 @@ public:
     // cursor leaves it.
     virtual void CaptureMouse() = 0;
     virtual void ReleaseMouse() = 0;
+
+    // Asks the window to close as the window manager would: OnCloseRequest
+    // arrives from the event loop once the current call has returned.
+    virtual void PostCloseRequest() = 0;
 };
 
 }  // namespace ostrel

@@ -10,6 +10,7 @@ class Hotkeys;
 class ImageDecoder;
 class Input;
 class MainWindow;
+class Menus;
 class Screens;
 class Shell;
 class SystemInfo;
@@ -21,6 +22,7 @@ class Tray;
 // entry of the program wires the platform's, tests wire fakes.
 struct AppPlatform {
     MainWindow& window;
+    Menus& menus;
     Timers& timers;
     Input& input;
     Screens& screens;

@@ -17,6 +17,7 @@ void OnDestroy(AppState& state, AppPlatform& platform) {
     // Nothing may draw or sample while the records go away.
     StopTickTimers(platform.timers);
     ReleaseActiveSkin(state.active);
+    state.menu = MenuTables{};
     UnregisterHotkeys(state.settings.hotkeys, platform.hotkeys);
     ClosePerformanceCounters(*state.store, platform.system);
     FreeInterfaceTables(state.tables);

@@ -10,6 +10,7 @@
 #include "render/surface.h"
 #include "render/window_placement.h"
 #include "shell/app_settings.h"
+#include "shell/context_menu.h"
 #include "shell/display_change.h"
 #include "shell/tick_state.h"
 #include "skin/skin.h"
@@ -62,6 +63,7 @@ struct AppState {
     DragState drag;
     TrayIcons tray;
     ActiveSkin active;
+    MenuTables menu;         // what the last context menu listed, for its commands
     int32_t SkinLoaded = 0;  // result of the last skin activation
 };
 

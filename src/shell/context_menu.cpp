@@ -3,20 +3,23 @@
 #include <cstddef>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "metrics/metric_store.h"
 #include "platform/shell.h"
 #include "resources/string_table.h"
+#include "shell/app_platform.h"
 #include "shell/app_settings.h"
+#include "shell/app_state.h"
 #include "shell/command_ids.h"
 #include "shell/skin_menu.h"
+#include "shell/view_mode_command.h"
 #include "skin/skin_tree.h"
 
 namespace ostrel {
 namespace {
 
-// The only WinView values the View submenu sets, in its order.
-constexpr int32_t kViewModeValues[] = {0, 1, 2, 5, 25, 18};
+// The View submenu's items, in command order.
 constexpr int kViewModeTexts[] = {kTextViewNormal,   kTextViewTopmost,         kTextViewBottom,
                                   kTextViewAutoHide, kTextViewAutoTransparent, kTextViewWallpaper};
 
@@ -32,7 +35,8 @@ struct TopLevel {
         return submenu;
     }
     bool Item(int commandId, int textId) {
-        if (!InsertMenuItemAt(menu, position, MenuCommand(commandId, LoadText(textId)))) return false;
+        MenuItem item = MenuCommand(commandId, LoadText(textId));
+        if (!InsertMenuItemAt(menu, position, std::move(item))) return false;
         ++position;
         return true;
     }
@@ -102,9 +106,10 @@ void FillDrives(const ContextMenuSources& sources, MenuTables& tables, Menu& sub
 }
 
 void FillView(const AppSettings& settings, Menu& submenu) {
-    for (std::size_t i = 0; i < std::size(kViewModeValues); ++i) {
-        AddChecked(submenu, CmdViewNormal + static_cast<int>(i), LoadText(kViewModeTexts[i]),
-                   settings.WinView == kViewModeValues[i]);
+    for (std::size_t i = 0; i < std::size(kViewModeTexts); ++i) {
+        const int command = CmdViewNormal + static_cast<int>(i);
+        AddChecked(submenu, command, LoadText(kViewModeTexts[i]),
+                   settings.WinView == ViewModeOfCommand(command));
     }
     submenu.items.push_back(MenuSeparator());
     AddChecked(submenu, CmdToggleLock, LoadText(kTextLockPosition), settings.WinLock == 1);
@@ -171,7 +176,9 @@ Menu MakeContextMenu(const ContextMenuSources& sources, MenuTables& tables) {
     AddInterfaceEntries(sources, tables, top);
     AddDriveEntries(sources, tables, top);
     if (Menu* view = top.Submenu(kTextViewMenu)) FillView(sources.settings, *view);
-    if (Menu* levels = top.Submenu(kTextTransparencyMenu)) FillTransparency(sources.settings, *levels);
+    if (Menu* levels = top.Submenu(kTextTransparencyMenu)) {
+        FillTransparency(sources.settings, *levels);
+    }
     top.Item(CmdToggleMinimise, sources.settings.WinMin == 0 ? kTextMinimise : kTextRestore);
     top.Separator();
     if (Menu* options = top.Submenu(kTextOptionsMenu)) FillOptions(sources, *options);
@@ -181,10 +188,17 @@ Menu MakeContextMenu(const ContextMenuSources& sources, MenuTables& tables) {
     return std::move(top.menu);
 }
 
-int BuildContextMenu(Menus& menus, Point screen, const ContextMenuSources& sources,
-                     MenuTables& tables) {
-    const Menu menu = MakeContextMenu(sources, tables);
-    return menus.ShowPopup(menu, screen);
+int BuildContextMenu(AppState& state, AppPlatform& platform, Point screen) {
+    const ContextMenuSources sources{state.settings,
+                                     state.SkinLoaded,
+                                     *state.store,
+                                     platform.shell,
+                                     state.paths.StartupLinkPath,
+                                     platform.files,
+                                     platform.codec,
+                                     state.paths.skinFolders};
+    const Menu menu = MakeContextMenu(sources, state.menu);
+    return platform.menus.ShowPopup(menu, screen);
 }
 
 }  // namespace ostrel

@@ -12,7 +12,9 @@ namespace ostrel {
 class FileSystem;
 class Shell;
 class TextCodec;
+struct AppPlatform;
 struct AppSettings;
+struct AppState;
 struct MetricStore;
 
 // What a context menu leaves behind for the commands its items send, until
@@ -44,9 +46,9 @@ struct ContextMenuSources {
 // for the commands of the items.
 Menu MakeContextMenu(const ContextMenuSources& sources, MenuTables& tables);
 
-// Builds the menu and shows it at a screen point; a chosen item comes back as
-// a posted command. 1 when the menu was shown, 0 when it could not be.
-int BuildContextMenu(Menus& menus, Point screen, const ContextMenuSources& sources,
-                     MenuTables& tables);
+// Builds the menu from the program's records and shows it at a screen point;
+// a chosen item comes back as a posted command. 1 when the menu was shown, 0
+// when it could not be.
+int BuildContextMenu(AppState& state, AppPlatform& platform, Point screen);
 
 }  // namespace ostrel

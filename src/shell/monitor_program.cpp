@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/hotkeys.h"
+#include "platform/input.h"
 #include "platform/tray.h"
 #include "render/window_placement.h"
 #include "resources/string_table.h"
@@ -12,6 +13,7 @@
 #include "shell/app_state.h"
 #include "shell/command_dispatch.h"
 #include "shell/command_ids.h"
+#include "shell/context_menu.h"
 #include "shell/display_change.h"
 #include "shell/hotkey_actions.h"
 #include "shell/tray_icon.h"
@@ -105,12 +107,16 @@ void MonitorProgram::OnMouseMove(Point) {
     DragWithSnap(platform_.window, platform_.screens, platform_.input, state_.drag.DragOrigin);
 }
 
-// Presses and releases belong to the skin buttons and the window drag, the
-// right press to the context menu; they come with the mouse handling and the
-// menu.
+// Presses and releases belong to the skin buttons and the window drag; they
+// come with the mouse handling.
 void MonitorProgram::OnLeftPress(Point) {}
 void MonitorProgram::OnLeftRelease(Point) {}
-void MonitorProgram::OnRightPress(Point) {}
+
+void MonitorProgram::OnRightPress(Point) {
+    if (!Accepting()) return;
+    HandlerScope scope(*this);
+    OpenContextMenu();
+}
 void MonitorProgram::OnDeactivated() {}
 
 void MonitorProgram::OnReloadKey() {
@@ -190,7 +196,14 @@ void MonitorProgram::OnHotkey(int id) {
 void MonitorProgram::OnTrayEvent(TrayEvent event) {
     if (!Accepting()) return;
     HandlerScope scope(*this);
-    TrayIconAction(event, platform_.window, platform_.timers, {});
+    TrayIconAction(event, platform_.window, platform_.timers, [this] { OpenContextMenu(); });
+}
+
+// The menu opens where the pointer is now, on the screen.
+void MonitorProgram::OpenContextMenu() {
+    Point cursor;
+    if (!platform_.input.CursorPosition(cursor)) return;
+    BuildContextMenu(state_, platform_, cursor);
 }
 
 void MonitorProgram::ComposeFrame(ComposeMode mode) { ComposeAppFrame(state_, platform_, mode); }

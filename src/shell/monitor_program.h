@@ -72,6 +72,7 @@ private:
     class HandlerScope;
 
     bool Accepting() const { return created_ && !destroyed_; }
+    void OpenContextMenu();
     // The window at its saved place with its content; -1 when that failed.
     int Create();
     void Destroy();

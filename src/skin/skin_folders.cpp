@@ -21,6 +21,11 @@ SkinFolders SkinFoldersOf(std::string_view exeFolder, std::string_view userDataF
     return folders;
 }
 
+const std::string& SkinFolderHolding(const SkinFolders& folders, std::string_view path) {
+    const bool user = !folders.user.empty() && path.substr(0, folders.user.size()) == folders.user;
+    return user ? folders.user : folders.program;
+}
+
 std::string FindSkinFileIn(const FileSystem& files, const std::string& root,
                            std::string_view setting) {
     if (root.empty()) return {};

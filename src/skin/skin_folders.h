@@ -31,6 +31,10 @@ struct FoundSkinFile {
 int FindSkinFile(const FileSystem& files, const SkinFolders& folders, std::string_view setting,
                  FoundSkinFile& found);
 
+// The skin folder that `path` lies in: the user's when it lies there, else
+// the program's.
+const std::string& SkinFolderHolding(const SkinFolders& folders, std::string_view path);
+
 // The same lookup inside one skin folder; empty when it holds no such file.
 std::string FindSkinFileIn(const FileSystem& files, const std::string& root,
                            std::string_view setting);

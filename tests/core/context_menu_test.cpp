@@ -12,7 +12,9 @@
 #include "fakes/fake_shell.h"
 #include "fakes/fake_text_codec.h"
 #include "shell/app_settings.h"
+#include "shell/app_state.h"
 #include "shell/command_ids.h"
+#include "support/fake_app_platform.h"
 #include "support/fresh_store.h"
 
 namespace ostrel::test {
@@ -77,8 +79,8 @@ protected:
         d.selected = selected;
     }
     Menu Make() {
-        const ContextMenuSources sources{settings, skinLoaded, *store, shell, startupLink,
-                                         files,    codec,      folders};
+        const ContextMenuSources sources{settings,    skinLoaded, *store, shell,
+                                         startupLink, files,      codec,  folders};
         return MakeContextMenu(sources, tables);
     }
 
@@ -143,9 +145,10 @@ TEST_F(ContextMenuTest, GreysWhatThereIsNothingFor) {
     skinLoaded = 0;
     AddSkin("Default/skin.ini", "Default");
     const Lines lines = Render(Make());
-    const Lines expected = {"スキン(&S) >",     "  Default #20101",        "スキン情報(&K)... #20201 ~",
-                            "---",              "インターフェース(&I) > ~", "最大速度クリア(&C) #20401 ~",
-                            "---",              "ドライブ(&D) > ~"};
+    const Lines expected = {
+        "スキン(&S) >", "  Default #20101",         "スキン情報(&K)... #20201 ~",
+        "---",          "インターフェース(&I) > ~", "最大速度クリア(&C) #20401 ~",
+        "---",          "ドライブ(&D) > ~"};
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(expected.size())), expected);
     EXPECT_TRUE(tables.MenuInterfaceKeys.empty());
     EXPECT_TRUE(tables.MenuDriveLetters.empty());
@@ -166,17 +169,10 @@ TEST_F(ContextMenuTest, NumbersSkinsInCatalogueOrderAcrossTheNesting) {
         "[Information]\nSkinName=Mine\n";
     settings.Skin = "Set\\B\\two.ini";
     const Menu menu = Make();
-    EXPECT_EQ(Submenu(menu, "スキン"), (Lines{"Lone #20101",
-                                              "Blue >",
-                                              "  Blue Night #20102",
-                                              "  Blue Day #20103",
-                                              "Default #20104",
-                                              "Set >",
-                                              "  A #20105",
-                                              "  B >",
-                                              "    B1 #20106",
-                                              "    B2 #20107 *",
-                                              "Mine #20108"}));
+    EXPECT_EQ(Submenu(menu, "スキン"),
+              (Lines{"Lone #20101", "Blue >", "  Blue Night #20102", "  Blue Day #20103",
+                     "Default #20104", "Set >", "  A #20105", "  B >", "    B1 #20106",
+                     "    B2 #20107 *", "Mine #20108"}));
     EXPECT_EQ(tables.catalogue.entries,
               (Lines{"lone.ini", "Blue/night.ini", "Blue/skin.ini", "Default/skin.ini",
                      "Set/A/skin.ini", "Set/B/one.ini", "Set/B/two.ini", "Mine/skin.ini"}));
@@ -250,17 +246,24 @@ TEST_F(ContextMenuTest, ListsPresentInterfacesAndDrivesInSlotOrder) {
     EXPECT_EQ(tables.MenuDriveLetters, "CD");
 }
 
-TEST_F(ContextMenuTest, ShowsTheMenuWhereAsked) {
-    FakeMenus menus;
-    const ContextMenuSources sources{settings, skinLoaded, *store, shell, startupLink,
-                                     files,    codec,      folders};
-    EXPECT_EQ(BuildContextMenu(menus, Point{300, 200}, sources, tables), 1);
-    ASSERT_EQ(menus.shown.size(), 1u);
-    EXPECT_EQ(menus.shown[0].at.x, 300);
-    EXPECT_EQ(menus.shown[0].at.y, 200);
-    EXPECT_EQ(Render(menus.shown[0].menu).back(), "終了(&X) #21102");
-    menus.showResult = 0;
-    EXPECT_EQ(BuildContextMenu(menus, Point{0, 0}, sources, tables), 0);
+TEST(BuildContextMenu, ShowsTheProgramsMenuWhereAskedAndKeepsItsTables) {
+    FakeAppPlatform fakes;
+    AppState state;
+    state.paths.skinFolders = SkinFoldersOf(fakes.shell.exeFolder, fakes.shell.dataFolder);
+    state.paths.StartupLinkPath = fakes.shell.autostartPath;
+    AddSkin(fakes, {"Default", {200, 100}});
+    state.store->drives[3].present = 1;
+    EXPECT_EQ(BuildContextMenu(state, fakes.platform, Point{300, 200}), 1);
+    ASSERT_EQ(fakes.menus.shown.size(), 1u);
+    EXPECT_EQ(fakes.menus.shown[0].at.x, 300);
+    EXPECT_EQ(fakes.menus.shown[0].at.y, 200);
+    const Lines lines = Render(fakes.menus.shown[0].menu);
+    EXPECT_EQ(lines[1], "  Default #20101");
+    EXPECT_EQ(lines.back(), "終了(&X) #21102");
+    EXPECT_EQ(state.menu.catalogue.entries, Lines{"Default/skin.ini"});
+    EXPECT_EQ(state.menu.MenuDriveLetters, "D");
+    fakes.menus.showResult = 0;
+    EXPECT_EQ(BuildContextMenu(state, fakes.platform, Point{0, 0}), 0);
 }
 
 }  // namespace

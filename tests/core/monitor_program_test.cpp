@@ -118,9 +118,9 @@ struct Program {
     JournalTray tray{journal};
     JournalFiles files{journal, fakes.files};
     ActingDialogs dialogs;
-    AppPlatform platform{fakes.window, timers,       fakes.input, fakes.screens, fakes.shell,
-                         tray,         hotkeys,      dialogs,     system,        files,
-                         fakes.codec,  fakes.images, fakes.fonts, fakes.canvases};
+    AppPlatform platform{fakes.window, fakes.menus, timers,       fakes.input, fakes.screens,
+                         fakes.shell,  tray,        hotkeys,      dialogs,     system,
+                         files,        fakes.codec, fakes.images, fakes.fonts, fakes.canvases};
     AppState state;
     test::FakeSingleInstance instance;
     MonitorProgram program{state, platform};
@@ -293,6 +293,27 @@ TEST(MonitorProgram, HotkeysAndTrayClicksReachTheWindowUnlessItIsDisabled) {
     p.hotkeys.Press(ctrlShift, 'B');
     p.tray.Fire(TrayEvent::DoubleClick);
     EXPECT_TRUE(p.timers.posted.empty());
+}
+
+TEST(MonitorProgram, ARightClickOnTheWindowOrTheIconOpensTheMenuAtThePointer) {
+    Program p;
+    ASSERT_EQ(p.Run(), 0);
+    p.fakes.menus.timers = &p.timers;
+    p.fakes.menus.choice = CmdSetTransparency + 2;
+    p.fakes.input.cursor = Point{420, 260};
+    p.program.OnRightPress(Point{5, 5});
+    p.fakes.menus.choice = CmdSetTransparency + 4;
+    p.fakes.input.cursor = Point{30, 750};
+    p.tray.Fire(TrayEvent::RightRelease);
+    ASSERT_EQ(p.fakes.menus.shown.size(), 2u);
+    EXPECT_EQ(p.fakes.menus.shown[0].at.x, 420);
+    EXPECT_EQ(p.fakes.menus.shown[0].at.y, 260);
+    EXPECT_EQ(p.fakes.menus.shown[1].at.y, 750);
+    EXPECT_EQ(p.state.menu.catalogue.entries, std::vector<std::string>{"Default/skin.ini"});
+    // Each choice is carried out once its menu is gone, in order.
+    EXPECT_EQ(p.state.settings.Layer, 0);
+    p.timers.DeliverPosted();
+    EXPECT_EQ(p.state.settings.Layer, 30);
 }
 
 TEST(MonitorProgram, F5ReloadsTheSkinThroughAPostedCommand) {

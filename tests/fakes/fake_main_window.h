@@ -23,6 +23,7 @@ enum class WindowCall {
     PushFrameArea,
     CaptureMouse,
     ReleaseMouse,
+    PostCloseRequest,
 };
 
 // An in-memory main window: it keeps the state the program set, logs the
@@ -51,6 +52,8 @@ public:
     int PushFrameArea(const Surface& frame, uint8_t alpha, Rect area) override;
     void CaptureMouse() override;
     void ReleaseMouse() override;
+    // Only recorded: a test delivers the close request itself when it wants one.
+    void PostCloseRequest() override { calls.push_back(WindowCall::PostCloseRequest); }
 
     int count(WindowCall call) const;
 

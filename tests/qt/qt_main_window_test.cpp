@@ -200,6 +200,14 @@ TEST_F(QtMainWindowTest, LayerAndClickThroughChangeHintsWithoutANewNativeWindow)
     EXPECT_EQ(window->widget().windowHandle(), handle);
 }
 
+TEST_F(QtMainWindowTest, APostedCloseRequestArrivesFromTheEventLoop) {
+    window->PostCloseRequest();
+    EXPECT_TRUE(events.got.empty());
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return !events.got.empty(); }, 2000));
+    EXPECT_EQ(events.got.front().what, Got::Close);
+    EXPECT_EQ(events.got.size(), 1u);
+}
+
 TEST_F(QtMainWindowTest, ReportsPointerKeysMovesAndCloseInClientCoordinates) {
     window->Move({50, 60});
     window->Resize({100, 50});

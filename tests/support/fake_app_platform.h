@@ -9,6 +9,7 @@
 #include "fakes/fake_image_decoder.h"
 #include "fakes/fake_input.h"
 #include "fakes/fake_main_window.h"
+#include "fakes/fake_menus.h"
 #include "fakes/fake_screens.h"
 #include "fakes/fake_shell.h"
 #include "fakes/fake_system_info.h"
@@ -38,8 +39,12 @@ struct FakeAppPlatform {
     FakeImageDecoder images;
     FakeFontProvider fonts;
     FakeCanvasFactory canvases;
-    AppPlatform platform{window,  timers, input, screens, shell,  tray,  hotkeys,
-                         dialogs, system, files, codec,   images, fonts, canvases};
+    FakeMenus menus;
+    AppPlatform platform{window,  menus,  timers, input, screens, shell, tray,    hotkeys,
+                         dialogs, system, files,  codec, images,  fonts, canvases};
+
+    // A chosen menu item is posted like every other command.
+    FakeAppPlatform() { menus.timers = &timers; }
 
     // The skin folder beside the executable, and the user's.
     std::string SkinRoot() const { return shell.exeFolder + "skin/"; }

@@ -303,4 +303,14 @@ void QtMainWindow::CaptureMouse() { widget_->grabMouse(); }
 
 void QtMainWindow::ReleaseMouse() { widget_->releaseMouse(); }
 
+void QtMainWindow::PostCloseRequest() {
+    LayeredWidget* widget = widget_.get();
+    QMetaObject::invokeMethod(
+        widget,
+        [widget] {
+            if (widget->events()) widget->events()->OnCloseRequest();
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace ostrel

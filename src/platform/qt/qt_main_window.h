@@ -74,6 +74,7 @@ public:
     int PushFrameArea(const Surface& frame, uint8_t alpha, Rect area) override;
     void CaptureMouse() override;
     void ReleaseMouse() override;
+    void PostCloseRequest() override;
 
     // For the Qt layer and its tests.
     QWidget& widget() { return *widget_; }

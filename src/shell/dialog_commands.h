@@ -1,0 +1,16 @@
+#pragma once
+
+namespace ostrel {
+
+struct AppPlatform;
+struct AppState;
+
+// The skin information dialog over the window, showing the active skin (or
+// its placeholders without one); the skin's files are looked up in the skin
+// folder that holds it.
+void RunSkinInfoCommand(AppState& state, AppPlatform& platform);
+
+// The About dialog over the window.
+void RunAboutCommand(AppPlatform& platform);
+
+}  // namespace ostrel
