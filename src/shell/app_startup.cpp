@@ -13,6 +13,7 @@
 #include "shell/metric_selections.h"
 #include "shell/program_messages.h"
 #include "shell/settings_file.h"
+#include "shell/startup_shortcut.h"
 #include "shell/tick_driver.h"
 #include "shell/tray_icon.h"
 #include "shell/window_layer.h"
@@ -29,7 +30,7 @@ int InitApplication(AppState& state, AppPlatform& platform) {
     paths.skinFolders = SkinFoldersOf(paths.ExeFolder, platform.shell.UserDataFolder());
     paths.SettingsPath =
         MakeSettingsPath(platform.files, platform.shell.UserConfigFolder(), paths.ExePath);
-    paths.StartupLinkPath = platform.shell.AutostartEntryPath();
+    FindStartupFolder(platform.shell, paths.StartupLinkPath);
     LoadSettingsFile(state.settings, platform.files, paths.SettingsPath);
     CopySelectionsIntoStore(state.settings, *state.store);
     state.tick.EffectiveTransparency = state.settings.Layer;

@@ -1,5 +1,6 @@
 #include "shell/monitor_program.h"
 
+#include <span>
 #include <string>
 
 #include "platform/hotkeys.h"
@@ -11,14 +12,31 @@
 #include "shell/app_lifecycle.h"
 #include "shell/app_platform.h"
 #include "shell/app_state.h"
+#include "shell/button_state.h"
 #include "shell/command_dispatch.h"
 #include "shell/command_ids.h"
 #include "shell/context_menu.h"
 #include "shell/display_change.h"
 #include "shell/hotkey_actions.h"
+#include "shell/mouse_interaction.h"
 #include "shell/tray_icon.h"
 
 namespace ostrel {
+namespace {
+
+// The active skin's buttons; none while no skin is loaded.
+std::span<ButtonElement> LoadedButtons(AppState& state) {
+    Skin* skin = state.active.skin.get();
+    if (state.SkinLoaded == 0 || skin == nullptr) return {};
+    return skin->buttons;
+}
+
+MouseTargets MouseTargetsOf(AppState& state, AppPlatform& platform) {
+    return {platform.window, platform.input, platform.timers,        LoadedButtons(state),
+            state.settings,  platform.files, state.paths.skinFolders};
+}
+
+}  // namespace
 
 // Counts the handlers in progress, so that a close arriving inside one (from
 // the modal loop of a message box it opened) is carried out once the
@@ -107,17 +125,29 @@ void MonitorProgram::OnMouseMove(Point) {
     DragWithSnap(platform_.window, platform_.screens, platform_.input, state_.drag.DragOrigin);
 }
 
-// Presses and releases belong to the skin buttons and the window drag; they
-// come with the mouse handling.
-void MonitorProgram::OnLeftPress(Point) {}
-void MonitorProgram::OnLeftRelease(Point) {}
+void MonitorProgram::OnLeftPress(Point client) {
+    if (!Accepting()) return;
+    HandlerScope scope(*this);
+    PressOnWindow(state_.drag, MouseTargetsOf(state_, platform_), client);
+}
+
+void MonitorProgram::OnLeftRelease(Point) {
+    if (!Accepting()) return;
+    HandlerScope scope(*this);
+    ReleaseOnWindow(state_.drag, MouseTargetsOf(state_, platform_));
+}
 
 void MonitorProgram::OnRightPress(Point) {
     if (!Accepting()) return;
     HandlerScope scope(*this);
     OpenContextMenu();
 }
-void MonitorProgram::OnDeactivated() {}
+
+void MonitorProgram::OnDeactivated() {
+    if (!Accepting()) return;
+    HandlerScope scope(*this);
+    EndDrag(state_.drag, state_.settings, platform_.window, DragEnd::Deactivation);
+}
 
 void MonitorProgram::OnReloadKey() {
     if (Accepting()) platform_.timers.PostCommand(CmdReloadSkin);
@@ -208,8 +238,8 @@ void MonitorProgram::OpenContextMenu() {
 
 void MonitorProgram::ComposeFrame(ComposeMode mode) { ComposeAppFrame(state_, platform_, mode); }
 
-// Skin buttons keep their normal look until the mouse handling tracks hover
-// and press.
-int MonitorProgram::UpdateButtonStates() { return 0; }
+int MonitorProgram::UpdateButtonStates() {
+    return ostrel::UpdateButtonStates(LoadedButtons(state_), platform_.window, platform_.input);
+}
 
 }  // namespace ostrel

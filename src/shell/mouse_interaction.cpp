@@ -3,6 +3,7 @@
 #include "platform/main_window.h"
 #include "platform/timers.h"
 #include "shell/app_settings.h"
+#include "shell/app_state.h"
 #include "shell/button_state.h"
 #include "shell/command_ids.h"
 #include "shell/skin_change_target.h"

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <span>
 
 #include "platform/geometry.h"
@@ -13,12 +12,7 @@ class Input;
 class MainWindow;
 class Timers;
 struct AppSettings;
-
-// A window drag in progress: the client point of the press that started it.
-struct DragState {
-    int32_t Dragging = 0;
-    Point DragOrigin;
-};
+struct DragState;  // a process-wide record of shell/app_state.h
 
 // Why a drag ends.
 enum class DragEnd {

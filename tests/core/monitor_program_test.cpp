@@ -377,6 +377,36 @@ TEST(MonitorProgram, MovesTheWindowWithTheCursorOnlyDuringADrag) {
     EXPECT_EQ(p.fakes.window.rect.top, 400);
 }
 
+TEST(MonitorProgram, TheLeftButtonDragsOutsideTheSkinButtonsAndClicksThem) {
+    Program p;
+    const std::string folder = p.fakes.SkinRoot() + "Default/";
+    p.fakes.files.files[folder + "skin.ini"] +=
+        "[ButtonExit]\nFunction=Exit\nBitmap=close.png\nXpos=10\nYpos=10\n";
+    p.fakes.files.files[folder + "close.png"] = "";
+    p.fakes.images.files[folder + "close.png"] = Surface(30, 10, 0xFF808080);
+    ASSERT_EQ(p.Run(), 0);
+    ASSERT_EQ(p.state.active.skin->buttons.size(), 1u);
+    const ButtonElement& exit = p.state.active.skin->buttons[0];
+
+    p.fakes.input.cursor = {315, 215};
+    EXPECT_EQ(p.program.UpdateButtonStates(), 1);
+    EXPECT_EQ(exit.state, ButtonState::Hover);
+    p.program.OnLeftPress({15, 15});
+    EXPECT_EQ(p.state.drag.Dragging, 0);
+    p.program.OnLeftRelease({15, 15});
+    EXPECT_EQ(p.timers.posted, std::deque<int>{CmdExit});
+
+    p.timers.posted.clear();
+    p.fakes.input.cursor = {400, 250};
+    p.program.OnLeftPress({100, 50});
+    EXPECT_EQ(p.state.drag.Dragging, 1);
+    EXPECT_TRUE(p.fakes.window.mouseCaptured);
+    p.program.OnDeactivated();
+    EXPECT_EQ(p.state.drag.Dragging, 0);
+    EXPECT_FALSE(p.fakes.window.mouseCaptured);
+    EXPECT_TRUE(p.timers.posted.empty());
+}
+
 TEST(MonitorProgram, TheSamplingTimerAdvancesTheTickAndRedrawsOnItsCycle) {
     Program p;
     ASSERT_EQ(p.Run(), 0);

@@ -11,6 +11,7 @@
 #include "fakes/fake_timers.h"
 #include "render/surface.h"
 #include "shell/app_settings.h"
+#include "shell/app_state.h"
 #include "shell/command_ids.h"
 
 namespace ostrel {
