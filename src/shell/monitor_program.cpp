@@ -221,8 +221,6 @@ void MonitorProgram::OnHotkey(int id) {
     HotkeyAction(id, platform_.window, platform_.timers);
 }
 
-// The right click's context menu comes with the menu's commands; until
-// then it brings the window to the front like a click.
 void MonitorProgram::OnTrayEvent(TrayEvent event) {
     if (!Accepting()) return;
     HandlerScope scope(*this);

@@ -2,7 +2,8 @@
 # The skin's buttons on the real monitor: the Exit button shows its hover
 # frame under the cursor and its pressed frame while the left button is held;
 # a press on it never drags the window, and leaving before the release does
-# nothing.
+# nothing; a click on it ends the program. The SkinChange button loads the
+# skin it names.
 set -euo pipefail
 source "$(dirname "$0")/lib/monitor.sh" "${1:-}"
 
@@ -42,4 +43,21 @@ xdotool mouseup 1
 monitor_wait_skin_at 100 100 10 || desktop_fail "a press on the button moved the window"
 ps -o stat= -p "$MONITOR_PID" | grep -qv Z || desktop_fail "a release off the button ended the monitor"
 
+# The SkinChange button at (164, 7) names Compact, which is no folder inside
+# Default: the sibling skin is loaded and kept.
+window=$(monitor_window) || desktop_fail "no window of the skin's size"
+read -r compact_w compact_h <<<"$(identify -format '%w %h' "$MONITOR_BIN/skin/Compact/body.png")"
+is_compact() { xwininfo -id "$window" | grep -q "geometry ${compact_w}x${compact_h}[+-]"; }
+xdotool mousemove $(( 100 + 173 )) $(( 100 + 16 )) click 1
+desktop_wait 10 is_compact || desktop_fail "the SkinChange button did not load Compact"
+kill -TERM "$MONITOR_PID"
+monitor_wait_exit "$MONITOR_PID" 20 || desktop_fail "the monitor did not end"
+[ "$(monitor_setting Skin)" = "Compact/skin.ini" ] || desktop_fail "saved the skin $(monitor_setting Skin)"
+
+monitor_prepare '[Generic]\nWinPosX=100\nWinPosY=100\nLayer=0\n'
+monitor_start
+monitor_wait_skin_at 100 100 20 || desktop_fail "the monitor did not show again"
+xdotool mousemove "${over[@]}" click 1
+monitor_wait_exit "$MONITOR_PID" 20 || desktop_fail "the Exit button did not end the monitor"
+[ "$MONITOR_STATUS" = 0 ] || desktop_fail "the monitor ended with $MONITOR_STATUS"
 echo "PASS"
