@@ -71,16 +71,8 @@ says c "registered 1 1"
 
 # The icon was added while no notification area ran; it docks once one starts.
 desktop_start_tray
-icon_spot() {  # prints the screen centre of probe a's docked icon
-    local tree
-    tree=$(xwininfo -root -tree) || return 1
-    awk '/\("ostrel_hotkey_tray_probe" / && !found {
-        split($(NF-1), size, /[x+]/); split($NF, at, /\+/)
-        if (at[3] >= 736) { print at[2] + int(size[1] / 2), at[3] + int(size[2] / 2); found = 1 }
-    }' <<<"$tree" | grep .
-}
-desktop_wait 20 icon_spot || desktop_fail "the icon did not dock"
-read -r x y < <(icon_spot)
+desktop_wait 20 desktop_icon_spot ostrel_hotkey_tray_probe || desktop_fail "the icon did not dock"
+read -r x y < <(desktop_icon_spot ostrel_hotkey_tray_probe)
 xdotool mousemove "$x" "$y" click 1
 next_a_is "tray LeftPress"
 # The right click in between keeps the double click from pairing with the first.

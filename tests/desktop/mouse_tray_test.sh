@@ -12,18 +12,10 @@ monitor_wait_skin_at 100 100 20 || desktop_fail "the monitor did not show"
 desktop_wait 20 monitor_icon_docked || desktop_fail "the icon did not dock"
 window=$(monitor_window) || desktop_fail "no window of the skin's size"
 
-icon_spot() {  # prints the screen centre of the docked icon
-    local tree
-    tree=$(xwininfo -root -tree) || return 1
-    awk '/\("ostrel-monitor" / && !found {
-        split($(NF-1), size, /[x+]/); split($NF, at, /\+/)
-        if (at[3] >= 736) { print at[2] + int(size[1] / 2), at[3] + int(size[2] / 2); found = 1 }
-    }' <<<"$tree" | grep .
-}
 mapped() { xwininfo -id "$window" | grep -q 'Map State: IsViewable'; }
 unmapped() { ! mapped; }
 
-read -r x y < <(icon_spot) || desktop_fail "the icon has no place"
+read -r x y < <(desktop_icon_spot ostrel-monitor) || desktop_fail "the icon has no place"
 xdotool mousemove "$x" "$y" click --repeat 2 --delay 60 1
 desktop_wait 10 unmapped || desktop_fail "a double click did not hide the window"
 # A double click starts afresh: its first click never pairs with the last one.

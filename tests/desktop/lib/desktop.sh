@@ -7,6 +7,8 @@
 #   desktop_start_compositor / desktop_stop_compositor
 #   desktop_start_tray         a 32-pixel notification area along the bottom,
 #                              which takes its height off the work area
+#   desktop_icon_spot CLASS    prints the screen centre of the icon that the
+#                              program of that window class docked there
 #   desktop_track PID          stop PID with the desktop
 #   desktop_wait SECONDS CMD...                 until CMD succeeds
 #   desktop_screenshot FILE    the composited screen as PNG
@@ -112,6 +114,15 @@ desktop_start_tray() {
         >"$DESKTOP_DIR/trayer.log" 2>&1 &
     desktop_track $!
     desktop_wait 20 desktop_tray_running || desktop_fail "trayer did not start"
+}
+
+desktop_icon_spot() {
+    local tree
+    tree=$(xwininfo -root -tree) || return 1
+    awk -v class="(\"$1\" " 'index($0, class) && !found {
+        split($(NF-1), size, /[x+]/); split($NF, at, /\+/)
+        if (at[3] >= 736) { print at[2] + int(size[1] / 2), at[3] + int(size[2] / 2); found = 1 }
+    }' <<<"$tree" | grep .
 }
 
 desktop_screenshot() { import -window root "$1"; }
