@@ -11,7 +11,8 @@ bash scripts/install-deps.sh
 echo "== Release build"
 bash scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
 echo "== Release tests"
-ctest --test-dir build/release --output-on-failure -j "$jobs" -LE desktop
+# The soak run takes ten minutes and has its own command (see the README).
+ctest --test-dir build/release --output-on-failure -j "$jobs" -LE 'desktop|soak'
 ctest --test-dir build/release --output-on-failure -L desktop
 
 echo "== Sanitizer build (ASan + UBSan)"
@@ -21,7 +22,7 @@ echo "== Sanitizer tests"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE desktop
+ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE 'desktop|soak'
 
 if [ -x scripts/fuzz-smoke.sh ]; then
   echo "== Fuzz targets (short runs)"
