@@ -7,10 +7,28 @@
 #include "platform/qt/x11_desktop.h"
 
 namespace ostrel {
+namespace {
+
+// Short enough that a reading never outlives the poll or the event that asked.
+constexpr std::chrono::milliseconds kPointerReuse{2};
+
+}  // namespace
+
+bool QtInput::Pointer(x11::PointerState& out) const {
+    const auto now = std::chrono::steady_clock::now();
+    if (haveRecent_ && now - readAt_ < kPointerReuse) {
+        out = recent_;
+        return true;
+    }
+    haveRecent_ = x11::QueryPointer(recent_) == 1;
+    readAt_ = now;
+    out = recent_;
+    return haveRecent_;
+}
 
 int QtInput::CursorPosition(Point& out) const {
     x11::PointerState state;
-    if (x11::QueryPointer(state)) {
+    if (Pointer(state)) {
         out = {state.x, state.y};
         return 1;
     }
@@ -22,19 +40,19 @@ int QtInput::CursorPosition(Point& out) const {
 
 bool QtInput::IsShiftDown() const {
     x11::PointerState state;
-    if (x11::QueryPointer(state)) return x11::HasShift(state);
+    if (Pointer(state)) return x11::HasShift(state);
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
 bool QtInput::IsCtrlDown() const {
     x11::PointerState state;
-    if (x11::QueryPointer(state)) return x11::HasCtrl(state);
+    if (Pointer(state)) return x11::HasCtrl(state);
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }
 
 bool QtInput::IsLeftButtonDown() const {
     x11::PointerState state;
-    if (x11::QueryPointer(state)) return x11::HasLeftButton(state);
+    if (Pointer(state)) return x11::HasLeftButton(state);
     return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
 }
 

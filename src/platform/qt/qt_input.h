@@ -1,6 +1,8 @@
 #pragma once
+#include <chrono>
 
 #include "platform/input.h"
+#include "platform/qt/x11_desktop.h"
 
 namespace ostrel {
 
@@ -14,6 +16,15 @@ public:
     bool IsCtrlDown() const override;
     bool IsLeftButtonDown() const override;
     bool IsPopupMenuOpen() const override;
+
+private:
+    // A poll asks for the pointer, Shift and Ctrl one after another within
+    // microseconds; one round trip to the server answers them all.
+    bool Pointer(x11::PointerState& out) const;
+
+    mutable x11::PointerState recent_;
+    mutable std::chrono::steady_clock::time_point readAt_{};
+    mutable bool haveRecent_ = false;
 };
 
 }  // namespace ostrel
