@@ -1,5 +1,7 @@
 #include "platform/qt/qt_main_window.h"
 
+#include <algorithm>
+
 #include <signal.h>
 
 #include <QApplication>
@@ -52,9 +54,16 @@ void LayeredWidget::Present(const QImage& pixels, const QImage& mask, const QRec
 void LayeredWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // Qt's raster engine hands fills and copies of more than 95 rows to its
+    // thread pool, waking several threads for work of a few microseconds:
+    // bands of fewer rows stay on this thread.
+    constexpr int kBandRows = 64;
     const QRect area = event->rect();
-    painter.fillRect(area, Qt::transparent);
-    if (!pixels_.isNull()) painter.drawImage(area.topLeft(), pixels_, area);
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+        const QRect band(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top));
+        painter.fillRect(band, Qt::transparent);
+        if (!pixels_.isNull()) painter.drawImage(band.topLeft(), pixels_, band);
+    }
 }
 
 void LayeredWidget::mouseMoveEvent(QMouseEvent* event) {
