@@ -1,6 +1,7 @@
 #include "platform/qt/qt_canvas.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPolygonF>
@@ -208,15 +209,40 @@ QFont QtCanvas::TextFont(const Font& font) const {
 
 float QtCanvas::MeasureText(const Font& font, std::string_view text) {
     if (dynamic_cast<const QtFont*>(&font) == nullptr || text.empty()) return 0;
-    const int hint = static_cast<int>(textHint_);
-    float width = 0;
-    if (widths_.Find(&font, hint, text, width) == 1) return width;
+    bool fresh = false;
+    const std::size_t slot = widthSlots_.Slot(&font, static_cast<int>(textHint_), text, fresh);
+    if (!fresh) return widths_[slot];
     const QFontMetricsF metrics(TextFont(font), &image_);
     const QRectF bounds = metrics.boundingRect(
         QRectF(0, 0, 1000, 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, TextOf(text));
-    width = static_cast<float>(bounds.width());
-    widths_.Store(&font, hint, text, width);
-    return width;
+    widths_[slot] = static_cast<float>(bounds.width());
+    return widths_[slot];
+}
+
+void QtCanvas::LayOut(const QFont& font, std::string_view text, LaidOutText& out) const {
+    const QFontMetricsF metrics(font, &image_);
+    const qreal emPixels = font.pointSizeF() * kQtCanvasDpi / 72.0;
+    const QString string = TextOf(text);
+    out.runs.clear();
+    // drawText draws one line with decorations of its own; those few texts
+    // are left to it.
+    out.plain = !font.underline() && !font.strikeOut() && !font.overline() &&
+                !string.contains(QLatin1Char('\n')) && !string.contains(QLatin1Char('\r')) &&
+                !string.contains(QChar::LineSeparator) && !string.contains(QChar::ParagraphSeparator);
+    if (!out.plain) return;
+    QTextLayout layout(string, font, const_cast<QImage*>(&image_));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setNumColumns(string.size());
+    layout.endLayout();
+    if (!line.isValid()) {
+        out.plain = false;
+        return;
+    }
+    out.runs = layout.glyphRuns();
+    // drawText puts the baseline at the font's ascent below y; the layout's
+    // glyphs sit on the line's baseline, which fallback faces may lower.
+    out.offset = QPointF(emPixels * kLeadingEmShare, metrics.ascent() - line.ascent());
 }
 
 void QtCanvas::DrawText(const Font& font, const SolidBrush& brush, std::string_view text, float x,
@@ -224,15 +250,27 @@ void QtCanvas::DrawText(const Font& font, const SolidBrush& brush, std::string_v
     if (!painter_.isActive() || dynamic_cast<const QtFont*>(&font) == nullptr || text.empty()) {
         return;
     }
-    const QFont qfont = TextFont(font);
-    const QFontMetricsF metrics(qfont, &image_);
-    const qreal emPixels = qfont.pointSizeF() * kQtCanvasDpi / 72.0;
+    bool fresh = false;
+    const std::size_t slot = layoutSlots_.Slot(&font, static_cast<int>(textHint_), text, fresh);
+    LaidOutText& laidOut = layouts_[slot];
+    if (fresh) LayOut(TextFont(font), text, laidOut);
     UseTextTransform();
     painter_.setRenderHint(QPainter::TextAntialiasing,
                            textHint_ != TextRenderingHint::SingleBitPerPixelGridFit);
-    painter_.setFont(qfont);
-    painter_.setPen(ColourOf(brush.argb));
+    const QColor colour = ColourOf(brush.argb);
+    if (painter_.pen().style() != Qt::SolidLine || painter_.pen().color() != colour) {
+        painter_.setPen(colour);
+    }
     painter_.setBrush(Qt::NoBrush);
+    if (laidOut.plain) {
+        const QPointF origin = QPointF(x, y) + laidOut.offset;
+        for (const QGlyphRun& run : laidOut.runs) painter_.drawGlyphRun(origin, run);
+        return;
+    }
+    const QFont qfont = TextFont(font);
+    const QFontMetricsF metrics(qfont, &image_);
+    const qreal emPixels = qfont.pointSizeF() * kQtCanvasDpi / 72.0;
+    painter_.setFont(qfont);
     painter_.drawText(QPointF(x + emPixels * kLeadingEmShare, y + metrics.ascent()), TextOf(text));
 }
 

@@ -1,9 +1,12 @@
 #pragma once
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <vector>
 
 #include "platform/canvas.h"
-#include "render/text_width_cache.h"
+#include "render/text_cache_slots.h"
 
 namespace ostrel {
 
@@ -41,13 +44,26 @@ private:
     void StrokePolyline(const Pen& pen, const QPolygonF& line);
     QFont TextFont(const Font& font) const;
 
+    // A text shaped once for a font and hint: its glyphs, placed so that
+    // drawing them at (x, y) puts them where QPainter::drawText would.
+    struct LaidOutText {
+        QList<QGlyphRun> runs;
+        QPointF offset;
+        bool plain = false;  // false: drawn by drawText (decorations, line breaks)
+    };
+    void LayOut(const QFont& font, std::string_view text, LaidOutText& out) const;
+
     QImage image_;
     QPainter painter_;
     Matrix world_;
     SmoothingMode smoothing_ = SmoothingMode::Default;
     TextRenderingHint textHint_ = TextRenderingHint::SystemDefault;
     // Fonts outlive the canvas: a skin's back buffer goes before its fonts.
-    TextWidthCache widths_;
+    static constexpr std::size_t kTextSlots = 64;
+    TextCacheSlots widthSlots_{kTextSlots};
+    std::vector<float> widths_ = std::vector<float>(kTextSlots);
+    TextCacheSlots layoutSlots_{kTextSlots};
+    std::vector<LaidOutText> layouts_ = std::vector<LaidOutText>(kTextSlots);
 };
 
 class QtCanvasFactory final : public CanvasFactory {
