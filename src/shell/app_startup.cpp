@@ -55,7 +55,7 @@ int OnCreate(AppState& state, AppPlatform& platform, TimerEvents& ticks) {
                           MessageIcon::Warning);
     }
     state.SkinLoaded = ActivateSkin(state, platform);
-    StartTickTimers(platform.timers, ticks);
+    StartTickTimers(platform.timers, ticks, state.settings.WinMin);
     return 0;
 }
 

@@ -106,11 +106,19 @@ int32_t AutoTransparency(int32_t distance, int32_t layer) {
     return static_cast<int32_t>(t);
 }
 
-void StartTickTimers(Timers& timers, TimerEvents& events) {
+void StartTickTimers(Timers& timers, TimerEvents& events, int32_t winMin) {
     events.OnTimer(SamplingTimer);
     timers.StartTimer(SamplingTimer, SamplingIntervalMs);
     events.OnTimer(UiTimer);
-    timers.StartTimer(UiTimer, UiIntervalMs);
+    SetUiPolling(timers, winMin);
+}
+
+void SetUiPolling(Timers& timers, int32_t winMin) {
+    if (winMin == 1) {
+        timers.StopTimer(UiTimer);
+    } else {
+        timers.StartTimer(UiTimer, UiIntervalMs);
+    }
 }
 
 void StopTickTimers(Timers& timers) {

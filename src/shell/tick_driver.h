@@ -62,8 +62,12 @@ int OnUiTick(TickState& tick, const AppSettings& settings, int32_t skinLoaded, M
 int32_t AutoTransparency(int32_t distance, int32_t layer);
 
 // One tick of each timer delivered at once, then both timers started, in
-// that order (window creation); and both stopped, timer 1 first.
-void StartTickTimers(Timers& timers, TimerEvents& events);
+// that order (window creation); and both stopped, timer 1 first. The UI
+// poll does nothing while the program is minimised, so its timer runs only
+// while it is not (winMin 0): a minimised program wakes for sampling alone.
+void StartTickTimers(Timers& timers, TimerEvents& events, int32_t winMin);
 void StopTickTimers(Timers& timers);
+// Starts the UI poll's timer when winMin is 0, stops it when it is 1.
+void SetUiPolling(Timers& timers, int32_t winMin);
 
 }  // namespace ostrel

@@ -60,6 +60,7 @@ TEST(DispatchCommand, ToggleMinimiseHidesAndRestoresWithAFreshFrame) {
         bool visibleAfter;
         int pushes;
     };
+    // The UI poll runs exactly while the program is not minimised.
     const Case cases[] = {
         {"minimise a shown window", 0, true, 1, 1, false, 0},
         {"minimise a hidden window", 0, false, 1, 1, false, 0},
@@ -72,8 +73,10 @@ TEST(DispatchCommand, ToggleMinimiseHidesAndRestoresWithAFreshFrame) {
         k.state.settings.WinMin = c.winMin;
         k.state.SkinLoaded = c.skinLoaded;
         k.fakes.window.visible = c.visible;
+        SetUiPolling(k.fakes.timers, c.winMin);
         k.Run(CmdToggleMinimise);
         EXPECT_EQ(k.state.settings.WinMin, c.winMinAfter) << c.name;
+        EXPECT_EQ(k.fakes.timers.IsRunning(UiTimer), c.winMinAfter == 0) << c.name;
         EXPECT_EQ(k.fakes.window.visible, c.visibleAfter) << c.name;
         EXPECT_EQ(k.Pushes(), c.pushes) << c.name;
         // The frame reaches the window before it shows.

@@ -133,13 +133,17 @@ void AlphaMaskInto(const QImage& frame, QImage& mask) {
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const uint32_t*>(pixels + y * sourceStride);
         uchar* out = bits + y * stride;
-        // Eight pixels to a byte, without a branch per pixel.
-        for (int x = 0; x < width; x += 8) {
-            const int count = width - x < 8 ? width - x : 8;
+        // Eight pixels to a byte, without a branch per pixel; whole groups
+        // have a fixed count, which the compiler unrolls.
+        const int whole = width & ~7;
+        for (int x = 0; x < whole; x += 8) {
             unsigned byte = 0;
-            for (int b = 0; b < count; ++b) byte |= unsigned((line[x + b] >> 24) != 0) << b;
+            for (int b = 0; b < 8; ++b) byte |= unsigned((line[x + b] >> 24) != 0) << b;
             out[x >> 3] = static_cast<uchar>(byte);
         }
+        unsigned rest = 0;
+        for (int x = whole; x < width; ++x) rest |= unsigned((line[x] >> 24) != 0) << (x - whole);
+        if (whole < width) out[whole >> 3] = static_cast<uchar>(rest);
     }
 }
 
