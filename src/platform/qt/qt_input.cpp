@@ -20,7 +20,7 @@ bool QtInput::Pointer(x11::PointerState& out) const {
         out = recent_;
         return true;
     }
-    haveRecent_ = x11::QueryPointer(recent_) == 1;
+    haveRecent_ = pointer_.Query(recent_) == 1;
     readAt_ = now;
     out = recent_;
     return haveRecent_;

@@ -22,6 +22,7 @@ private:
     // microseconds; one round trip to the server answers them all.
     bool Pointer(x11::PointerState& out) const;
 
+    mutable x11::PointerConnection pointer_;
     mutable x11::PointerState recent_;
     mutable std::chrono::steady_clock::time_point readAt_{};
     mutable bool haveRecent_ = false;

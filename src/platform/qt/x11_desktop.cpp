@@ -58,14 +58,40 @@ xcb_connection_t* Connection() {
     return app ? app->connection() : nullptr;
 }
 
-int QueryPointer(PointerState& out) {
-    xcb_connection_t* c = Connection();
+namespace {
+
+int QueryPointerOn(xcb_connection_t* c, PointerState& out) {
     if (c == nullptr) return 0;
     Reply<xcb_query_pointer_reply_t> reply(
         xcb_query_pointer_reply(c, xcb_query_pointer(c, FirstScreen(c)->root), nullptr));
     if (!reply || !reply->same_screen) return 0;
     out = {reply->root_x, reply->root_y, reply->mask};
     return 1;
+}
+
+}  // namespace
+
+int QueryPointer(PointerState& out) { return QueryPointerOn(Connection(), out); }
+
+PointerConnection::~PointerConnection() {
+    if (own_ != nullptr) xcb_disconnect(own_);
+}
+
+int PointerConnection::Query(PointerState& out) {
+    if (!tried_) {
+        tried_ = true;
+        // Qt opens the display that DISPLAY names; the program passes it no other.
+        if (Connection() != nullptr) {
+            xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+            if (xcb_connection_has_error(c) == 0) {
+                own_ = c;
+            } else {
+                xcb_disconnect(c);
+            }
+        }
+    }
+    if (own_ != nullptr && xcb_connection_has_error(own_) == 0) return QueryPointerOn(own_, out);
+    return QueryPointer(out);
 }
 
 bool HasShift(const PointerState& state) { return state.mask & XCB_KEY_BUT_MASK_SHIFT; }
