@@ -15,9 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "metrics/network_interfaces.h"
 #include "platform/linux/linux_system_info.h"
+#include "platform/linux/netlink_addresses.h"
 #include "support/fresh_store.h"
 #include "support/temp_dir.h"
 
@@ -168,26 +170,33 @@ void MeasureTraffic(TrafficResult& result) {
     result.inDelta = b->inOctets - inAtStart;
 }
 
-TEST(NetworkNamespace, RatesAndTotalsMatchTheTrafficSent) {
-    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a network namespace";
+// Runs measure(result) in a forked child, which may change its namespaces
+// freely, and returns what it wrote back; false when the child wrote nothing.
+template <typename Result, typename Measure>
+bool RunInChild(Result& result, Measure measure) {
     int channel[2];
-    ASSERT_EQ(pipe(channel), 0);
+    if (pipe(channel) != 0) return false;
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) return false;
     if (child == 0) {
         close(channel[0]);
-        TrafficResult result;
-        MeasureTraffic(result);
-        const ssize_t written = write(channel[1], &result, sizeof result);
-        _exit(written == static_cast<ssize_t>(sizeof result) ? 0 : 1);
+        Result inside;
+        measure(inside);
+        const ssize_t written = write(channel[1], &inside, sizeof inside);
+        _exit(written == static_cast<ssize_t>(sizeof inside) ? 0 : 1);
     }
     close(channel[1]);
-    TrafficResult result;
     const ssize_t got = read(channel[0], &result, sizeof result);
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_EQ(got, static_cast<ssize_t>(sizeof result));
+    return got == static_cast<ssize_t>(sizeof result);
+}
+
+TEST(NetworkNamespace, RatesAndTotalsMatchTheTrafficSent) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a network namespace";
+    TrafficResult result;
+    ASSERT_TRUE(RunInChild(result, MeasureTraffic));
     if (!result.ran) GTEST_SKIP() << "cannot make a network namespace here: " << result.reason;
 
     const uint32_t sent = MeasuredTicks * FramesPerTick * FrameBytes;
@@ -201,6 +210,62 @@ TEST(NetworkNamespace, RatesAndTotalsMatchTheTrafficSent) {
     EXPECT_EQ(result.inDelta, sent);
     EXPECT_EQ(result.upRate, double(sent));
     EXPECT_EQ(result.downRate, double(sent));
+}
+
+// Whether 10.78.0.1/24 was in the table: before it was added, after, and
+// after it was deleted again, each read from the same reader.
+struct AddressResult {
+    int ran = 0;
+    char reason[160] = {};
+    int reads = 0;
+    int seen[3] = {-1, -1, -1};
+    uint32_t mask = 0;
+};
+
+int HasTestAddress(NetlinkAddressReader& reader, uint32_t& mask) {
+    std::vector<IpAddressRow> rows;
+    if (reader.Read(rows) != 1) return -1;
+    for (const IpAddressRow& row : rows) {
+        if (row.address == 0x01004E0Au) {  // 10.78.0.1
+            mask = row.mask;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void FollowAddressChanges(AddressResult& result) {
+    if (unshare(CLONE_NEWNET) != 0) {
+        std::snprintf(result.reason, sizeof result.reason, "unshare: %s", std::strerror(errno));
+        return;
+    }
+    result.ran = 1;
+    NetlinkAddressReader reader;
+    const char* steps[] = {"ip link set lo up", "ip addr add 10.78.0.1/24 dev lo",
+                           "ip addr del 10.78.0.1/24 dev lo"};
+    for (int step = 0; step < 3; ++step) {
+        if (std::system(steps[step]) != 0) {
+            std::snprintf(result.reason, sizeof result.reason, "%s failed", steps[step]);
+            return;
+        }
+        // A second read in a row must give the same table from what it kept.
+        const int first = HasTestAddress(reader, result.mask);
+        const int again = HasTestAddress(reader, result.mask);
+        result.seen[step] = first == again ? first : -2;
+        ++result.reads;
+    }
+}
+
+TEST(NetworkNamespace, AddressTableFollowsAddedAndDeletedAddresses) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a network namespace";
+    AddressResult result;
+    ASSERT_TRUE(RunInChild(result, FollowAddressChanges));
+    if (!result.ran) GTEST_SKIP() << "cannot make a network namespace here: " << result.reason;
+    ASSERT_EQ(result.reads, 3) << result.reason;
+    EXPECT_EQ(result.seen[0], 0);
+    EXPECT_EQ(result.seen[1], 1);
+    EXPECT_EQ(result.mask, 0x00FFFFFFu);
+    EXPECT_EQ(result.seen[2], 0);
 }
 
 }  // namespace

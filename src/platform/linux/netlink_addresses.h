@@ -11,6 +11,9 @@ namespace ostrel {
 // messages described in Documentation/userspace-api/netlink/intro.rst and
 // rtnetlink(7). The dump goes through one socket kept open and one buffer,
 // so a steady tick allocates nothing (getifaddrs allocates every call).
+// A second socket listens to the kernel's IPv4 address notifications
+// (RTMGRP_IPV4_IFADDR): while it stays silent the table is the one last
+// dumped, so a steady tick costs one non-blocking receive instead of a dump.
 
 enum class DumpState { More, Done, Failed };
 
@@ -35,9 +38,17 @@ public:
 private:
     int Open();
     void Close();
+    void OpenWatch();
+    bool Changed();
+    int Dump(std::vector<IpAddressRow>& rows);
+
     int socket_ = -1;
+    int watch_ = -1;  // -1: no notifications here, so every read dumps
+    bool watchTried_ = false;
+    bool cached_ = false;  // table_ holds the last dump and the watch is live
     uint32_t sequence_ = 0;
     std::vector<char> buffer_;
+    std::vector<IpAddressRow> table_;
 };
 
 }  // namespace ostrel
