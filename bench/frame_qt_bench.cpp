@@ -24,29 +24,7 @@
 #include "skin/element_loaders.h"
 #include "skin/skin_document.h"
 
-// Every allocation of the process goes through these while counting is on,
-// Qt's included.
-extern "C" void* __libc_malloc(size_t size);
-extern "C" void* __libc_calloc(size_t count, size_t size);
-extern "C" void* __libc_realloc(void* pointer, size_t size);
-
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-extern "C" void* malloc(size_t size) {
-    if (counting) ++allocations;
-    return __libc_malloc(size);
-}
-extern "C" void* calloc(size_t count, size_t size) {
-    if (counting) ++allocations;
-    return __libc_calloc(count, size);
-}
-extern "C" void* realloc(void* pointer, size_t size) {
-    if (counting) ++allocations;
-    return __libc_realloc(pointer, size);
-}
+#include "allocation_counter.h"
 
 namespace ostrel {
 namespace {
@@ -160,17 +138,17 @@ void Frame(benchmark::State& state, const fs::path& ini, ComposeMode mode) {
         composed.Compose(mode);
     }
     long frames = 0;
-    allocations = 0;
+    ResetAllocationCount();
     for (auto _ : state) {
         composed.NextValues();
-        counting = true;
+        StartCountingAllocations();
         composed.Compose(mode);
-        counting = false;
+        StopCountingAllocations();
         benchmark::DoNotOptimize(composed.buffer.frame.pixels.data());
         ++frames;
     }
     state.counters["elements"] = static_cast<double>(composed.skin->drawOrder.size());
-    state.counters["allocs_per_frame"] = frames ? double(allocations) / double(frames) : 0.0;
+    state.counters["allocs_per_frame"] = CountedAllocationsPer(frames);
 }
 
 const fs::path kGolden = kSourceRoot / "tests/fixtures/golden_skin/skin/Golden/skin.ini";

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,29 +15,7 @@
 #include "platform/linux/linux_system_info.h"
 #include "shell/tick_driver.h"
 
-// Every allocation of the process goes through these while counting is on,
-// the C library's own included.
-extern "C" void* __libc_malloc(size_t size);
-extern "C" void* __libc_calloc(size_t count, size_t size);
-extern "C" void* __libc_realloc(void* pointer, size_t size);
-
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-extern "C" void* malloc(size_t size) {
-    if (counting) ++allocations;
-    return __libc_malloc(size);
-}
-extern "C" void* calloc(size_t count, size_t size) {
-    if (counting) ++allocations;
-    return __libc_calloc(count, size);
-}
-extern "C" void* realloc(void* pointer, size_t size) {
-    if (counting) ++allocations;
-    return __libc_realloc(pointer, size);
-}
+#include "allocation_counter.h"
 
 namespace ostrel {
 namespace {
@@ -71,12 +48,12 @@ void RunTicks(benchmark::State& state, LinuxSystemInfo& system) {
     std::vector<double> micros;
     micros.reserve(1 << 20);
     long ticks = 0;
-    allocations = 0;
+    ResetAllocationCount();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        counting = true;
+        StartCountingAllocations();
         OnSamplingTick(tick, settings, 2, sampling, frames);
-        counting = false;
+        StopCountingAllocations();
         const auto end = std::chrono::steady_clock::now();
         if (micros.size() < micros.capacity()) {
             micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
@@ -85,7 +62,7 @@ void RunTicks(benchmark::State& state, LinuxSystemInfo& system) {
     }
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros.empty() ? 0.0 : micros[micros.size() / 2];
-    state.counters["allocs_per_tick"] = ticks ? double(allocations) / double(ticks) : 0.0;
+    state.counters["allocs_per_tick"] = CountedAllocationsPer(ticks);
     ClosePerformanceCounters(*store, system);
 }
 
