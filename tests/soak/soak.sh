@@ -12,10 +12,14 @@ seconds=${OSTREL_SOAK_SECONDS:-600}
 period=10
 settle=60
 
-# The skins switched between, and how far down the skin list each one is: the
-# list starts with the Clock folder, then Compact, then Default.
+# The skins switched between, by the names of their folders, and how far down
+# the skin list each one is, found from what the skin folder holds.
 skins=(Default Compact)
-list_place=(2 1)
+list_place=()
+for skin in "${skins[@]}"; do
+    place=$(menu_skin_place "$skin") || desktop_fail "the skin list has no $skin"
+    list_place+=("$place")
+done
 
 size_of() {  # SKIN: the size of its background, "W H"
     local folder="$MONITOR_BIN/skin/$1" image

@@ -8,6 +8,9 @@
 #   menu_key KEY LEVELS      presses a key in the menu and waits until that
 #                            many levels are open (0 when the key chose an item)
 #   menu_wait_closed         waits until no menu of the program is open
+#   menu_skin_place NAME     prints how far below the first entry of the skin
+#                            list the program's skin folder NAME stands; fails
+#                            when the folder holds no skin
 #   menu_image_pixel FILE X Y ALPHA [R G B]   prints "R G B": the image's pixel
 #                            seen through the window alpha over that colour (by
 #                            default the blue wallpaper)
@@ -40,6 +43,27 @@ menu_open() {  # X Y
 menu_key() {  # KEY LEVELS: presses the key, then waits until LEVELS menu levels are open
     xdotool key "$1"
     menu_wait_popups "$2" || desktop_fail "after $1 the menu has not $2 levels open"
+}
+
+# The top of the skin list as the program makes it from its skin folder: the
+# skin files lying directly in it, then one entry for each folder holding a
+# skin file within two levels (a submenu, or the skin itself when it is the
+# folder's only one), each group in name order ignoring ASCII case, equal
+# names in byte order. The user's skins come after all of these.
+menu_skin_top_entries() {
+    local root="$MONITOR_BIN/skin" name
+    find -L "$root" -mindepth 1 -maxdepth 1 -iname '*.ini' -printf '%f\n' | LC_ALL=C sort -f
+    find -L "$root" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | while IFS= read -r name; do
+        if [ -n "$(find -L "$root/$name" -mindepth 1 -maxdepth 2 -iname '*.ini' -print -quit)" ]; then
+            echo "$name"
+        fi
+    done | LC_ALL=C sort -f
+}
+
+menu_skin_place() {  # NAME
+    local place
+    place=$(menu_skin_top_entries | grep -m1 -nxF -- "$1" | cut -d: -f1) || return 1
+    echo $(( place - 1 ))
 }
 
 menu_image_pixel() {  # FILE X Y ALPHA [R G B below]
