@@ -169,7 +169,8 @@ std::vector<fs::path> ShippedSkinFiles() {
 // Golden/skin.ini as "Golden", Clock/night.ini as "Clock/night".
 std::string SkinLabel(const fs::path& ini) {
     std::string label = ini.parent_path().filename().string();
-    if (ini.filename() != "skin.ini") label += "/" + ini.stem().string();
+    // Appended piece by piece: GCC 12 wrongly warns about "/" + string here.
+    if (ini.filename() != "skin.ini") label.append(1, '/').append(ini.stem().string());
     return label;
 }
 
