@@ -1,7 +1,9 @@
 #include "platform/qt/qt_input.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 
 #include "platform/qt/x11_desktop.h"
@@ -12,7 +14,35 @@ namespace {
 // Short enough that a reading never outlives the poll or the event that asked.
 constexpr std::chrono::milliseconds kPointerReuse{2};
 
+// Input events say the state may have moved on since the last reading; a
+// timer event starts a new poll, whose questions deserve a new reading too.
+bool EndsReading(QEvent::Type type) {
+    switch (type) {
+        case QEvent::Timer:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Enter:
+        case QEvent::Leave:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
+
+QtInput::QtInput() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+bool QtInput::eventFilter(QObject* watched, QEvent* event) {
+    if (EndsReading(event->type())) haveRecent_ = false;
+    return QObject::eventFilter(watched, event);
+}
 
 bool QtInput::Pointer(x11::PointerState& out) const {
     const auto now = std::chrono::steady_clock::now();

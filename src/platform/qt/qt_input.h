@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <chrono>
 
 #include "platform/input.h"
@@ -9,13 +10,19 @@ namespace ostrel {
 // Global keyboard and pointer state from the X server (Qt only knows it while
 // the pointer is over one of the program's windows); on other Qt platforms,
 // what Qt knows.
-class QtInput : public Input {
+class QtInput : public QObject, public Input {
 public:
+    QtInput();
     int CursorPosition(Point& out) const override;
     bool IsShiftDown() const override;
     bool IsCtrlDown() const override;
     bool IsLeftButtonDown() const override;
     bool IsPopupMenuOpen() const override;
+
+protected:
+    // A reading serves only the handler that made it: after a pointer, key
+    // or timer event the next question goes to the server again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A poll asks for the pointer, Shift and Ctrl one after another within
