@@ -20,6 +20,7 @@
 #include "metrics/network_interfaces.h"
 #include "platform/linux/linux_system_info.h"
 #include "platform/linux/netlink_addresses.h"
+#include "platform/linux/sysfs_net.h"
 #include "support/fresh_store.h"
 #include "support/temp_dir.h"
 
@@ -266,6 +267,94 @@ TEST(NetworkNamespace, AddressTableFollowsAddedAndDeletedAddresses) {
     EXPECT_EQ(result.seen[1], 1);
     EXPECT_EQ(result.mask, 0x00FFFFFFu);
     EXPECT_EQ(result.seen[2], 0);
+}
+
+// Each change made to the veth pair, and whether the interface table read
+// after it showed the change before the deadline.
+struct LinkResult {
+    int ran = 0;
+    char reason[160] = {};
+    int shown[5] = {-1, -1, -1, -1, -1};
+};
+
+const InterfaceRow* RowNamed(const std::vector<InterfaceRow>& rows, std::string_view name) {
+    for (const InterfaceRow& row : rows) {
+        if (std::string_view(row.description.data(), row.descriptionLength) == name) return &row;
+    }
+    return nullptr;
+}
+
+// Reads until shows(rows) holds; the kernel applies a link's state a little
+// after the command that changed it.
+template <typename Shows>
+int ReadUntil(InterfaceTableReader& reader, Shows shows) {
+    std::vector<InterfaceRow> rows;
+    const double deadline = Now() + 10.0;
+    while (Now() < deadline) {
+        if (reader.Read(rows) != 1) return 0;
+        if (shows(rows)) return 1;
+        usleep(10'000);
+    }
+    return 0;
+}
+
+void FollowLinkChanges(LinkResult& result) {
+    TrafficResult setup;
+    if (!SetUpLinks(setup)) {
+        std::snprintf(result.reason, sizeof result.reason, "%s", setup.reason);
+        return;
+    }
+    result.ran = 1;
+    InterfaceTableReader reader("/");
+    auto status = [](const std::vector<InterfaceRow>& rows, const char* name) {
+        const InterfaceRow* row = RowNamed(rows, name);
+        return row ? static_cast<int>(row->operStatus) : -1;
+    };
+    result.shown[0] = ReadUntil(reader, [&](const std::vector<InterfaceRow>& rows) {
+        return status(rows, "ostrel-a") == OperStatusOperational &&
+               status(rows, "ostrel-b") == OperStatusOperational;
+    });
+    const struct {
+        const char* command;
+        bool (*shows)(const std::vector<InterfaceRow>&);
+    } changes[] = {
+        {"ip link set ostrel-b down",
+         [](const std::vector<InterfaceRow>& rows) {
+             const InterfaceRow* b = RowNamed(rows, "ostrel-b");
+             return b && b->operStatus == OperStatusNonOperational;
+         }},
+        {"ip link set ostrel-a address 02:00:00:00:00:aa",
+         [](const std::vector<InterfaceRow>& rows) {
+             const InterfaceRow* a = RowNamed(rows, "ostrel-a");
+             return a && a->physAddrLength == 6 && a->physAddr[5] == 0xaa;
+         }},
+        {"ip link add ostrel-c type veth peer name ostrel-d",
+         [](const std::vector<InterfaceRow>& rows) {
+             return RowNamed(rows, "ostrel-c") && RowNamed(rows, "ostrel-d");
+         }},
+        {"ip link del ostrel-c",
+         [](const std::vector<InterfaceRow>& rows) {
+             return !RowNamed(rows, "ostrel-c") && !RowNamed(rows, "ostrel-d") &&
+                    RowNamed(rows, "ostrel-a");
+         }},
+    };
+    for (int k = 0; k < 4; ++k) {
+        if (std::system(changes[k].command) != 0) {
+            std::snprintf(result.reason, sizeof result.reason, "%s failed", changes[k].command);
+            return;
+        }
+        result.shown[k + 1] = ReadUntil(reader, changes[k].shows);
+    }
+}
+
+TEST(NetworkNamespace, InterfaceTableFollowsLinkChanges) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a network namespace";
+    LinkResult result;
+    ASSERT_TRUE(RunInChild(result, FollowLinkChanges));
+    if (!result.ran) GTEST_SKIP() << "cannot make a network namespace here: " << result.reason;
+    const char* what[] = {"both links up", "a link set down", "a new hardware address",
+                          "a new pair", "the pair deleted"};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(result.shown[k], 1) << what[k] << " " << result.reason;
 }
 
 }  // namespace

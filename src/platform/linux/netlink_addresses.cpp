@@ -88,10 +88,9 @@ DumpState ParseAddressDump(std::string_view bytes, uint32_t sequence,
     return DumpState::More;
 }
 
-NetlinkAddressReader::~NetlinkAddressReader() {
-    Close();
-    if (watch_ >= 0) close(watch_);
-}
+NetlinkAddressReader::NetlinkAddressReader() : watch_(RTMGRP_IPV4_IFADDR) {}
+
+NetlinkAddressReader::~NetlinkAddressReader() { Close(); }
 
 int NetlinkAddressReader::Open() {
     if (socket_ >= 0) return 1;
@@ -113,58 +112,20 @@ void NetlinkAddressReader::Close() {
     cached_ = false;
 }
 
-void NetlinkAddressReader::OpenWatch() {
-    watch_ = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_ROUTE);
-    if (watch_ < 0) return;
-    sockaddr_nl groups{};
-    groups.nl_family = AF_NETLINK;
-    groups.nl_groups = RTMGRP_IPV4_IFADDR;
-    if (bind(watch_, reinterpret_cast<sockaddr*>(&groups), sizeof groups) != 0) {
-        close(watch_);
-        watch_ = -1;
-    }
-}
-
-// Drains the notifications queued since the last read. Any message, and an
-// overflow of the queue (ENOBUFS, notifications lost), means the table may
-// have changed; a broken socket stops the watching for good.
-bool NetlinkAddressReader::Changed() {
-    bool changed = false;
-    for (;;) {
-        const ssize_t n = recv(watch_, buffer_.data(), buffer_.size(), MSG_DONTWAIT | MSG_TRUNC);
-        if (n > 0) {
-            changed = true;
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return changed;
-        if (n < 0 && errno == ENOBUFS) {
-            changed = true;
-            continue;
-        }
-        close(watch_);
-        watch_ = -1;
-        return true;
-    }
-}
-
 int NetlinkAddressReader::Read(std::vector<IpAddressRow>& rows) {
     if (Open() != 1) {
         rows.clear();
         return 0;
     }
     // Listening starts before the first dump, so a change during it is seen.
-    if (!watchTried_) {
-        watchTried_ = true;
-        OpenWatch();
-    }
-    if (!cached_ || Changed()) {
+    watch_.Live();
+    if (!cached_ || watch_.Changed()) {
         cached_ = false;
         if (Dump(table_) != 1) {
             rows.clear();
             return 0;
         }
-        cached_ = watch_ >= 0;
+        cached_ = watch_.Live();
     }
     rows = table_;  // the rows' storage is reused, so a steady tick allocates nothing
     return 1;

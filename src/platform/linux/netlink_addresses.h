@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/linux/netlink_watch.h"
 #include "platform/system_info.h"
 
 namespace ostrel {
@@ -27,7 +28,7 @@ DumpState ParseAddressDump(std::string_view bytes, uint32_t sequence,
 
 class NetlinkAddressReader {
 public:
-    NetlinkAddressReader() = default;
+    NetlinkAddressReader();
     ~NetlinkAddressReader();
     NetlinkAddressReader(const NetlinkAddressReader&) = delete;
     NetlinkAddressReader& operator=(const NetlinkAddressReader&) = delete;
@@ -38,13 +39,10 @@ public:
 private:
     int Open();
     void Close();
-    void OpenWatch();
-    bool Changed();
     int Dump(std::vector<IpAddressRow>& rows);
 
     int socket_ = -1;
-    int watch_ = -1;  // -1: no notifications here, so every read dumps
-    bool watchTried_ = false;
+    NetlinkWatch watch_;
     bool cached_ = false;  // table_ holds the last dump and the watch is live
     uint32_t sequence_ = 0;
     std::vector<char> buffer_;

@@ -1,5 +1,7 @@
 #include "platform/linux/sysfs_net.h"
 
+#include <linux/rtnetlink.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -117,7 +119,8 @@ void InterfaceTableReader::Open(Interface& entry, std::string_view name) {
     entry.rxBytes = KernelFile(path("statistics/rx_bytes"), KernelFileKind::Whole);
 }
 
-bool InterfaceTableReader::Fill(Interface& entry, InterfaceRow& row) {
+bool InterfaceTableReader::FillAttributes(Interface& entry) {
+    InterfaceRow& row = entry.attributes;
     row = InterfaceRow{};
     row.ifIndex = entry.ifIndex;
     row.type = entry.type;
@@ -125,17 +128,25 @@ bool InterfaceTableReader::Fill(Interface& entry, InterfaceRow& row) {
     if (operstate.empty()) return false;  // the device is gone
     const uint64_t flags = operstate == "unknown" ? ParseHexFlags(entry.flags.ReadAttribute()) : 0;
     row.operStatus = OperStatusFrom(operstate, flags);
+    entry.up = operstate == "up";
     ParseHardwareAddress(entry.address.ReadAttribute(), row);
-    // A link speed exists only while the link is up; asked otherwise, the
-    // kernel refuses (Documentation/ABI/testing/sysfs-class-net).
-    if (operstate == "up") row.speed = LinkSpeedBits(entry.speed.ReadAttribute());
-    // The counters are 64-bit here; the table's are 32-bit and wrap.
-    row.outOctets = static_cast<uint32_t>(NumberOf(entry.txBytes.ReadAttribute()));
-    row.inOctets = static_cast<uint32_t>(NumberOf(entry.rxBytes.ReadAttribute()));
     const size_t length = std::min(entry.name.size(), row.description.size());
     std::memcpy(row.description.data(), entry.name.data(), length);
     row.descriptionLength = static_cast<uint32_t>(length);
     return true;
+}
+
+// False when the counters cannot be read: the device may have gone.
+bool InterfaceTableReader::FillCounters(Interface& entry, InterfaceRow& row) {
+    row = entry.attributes;
+    // A link speed exists only while the link is up; asked otherwise, the
+    // kernel refuses (Documentation/ABI/testing/sysfs-class-net).
+    if (entry.up) row.speed = LinkSpeedBits(entry.speed.ReadAttribute());
+    // The counters are 64-bit here; the table's are 32-bit and wrap.
+    const std::string_view tx = entry.txBytes.ReadAttribute();
+    row.outOctets = static_cast<uint32_t>(NumberOf(tx));
+    row.inOctets = static_cast<uint32_t>(NumberOf(entry.rxBytes.ReadAttribute()));
+    return !tx.empty();
 }
 
 void InterfaceTableReader::ListFolder() {
@@ -156,7 +167,34 @@ void InterfaceTableReader::ListFolder() {
                       interfaces_.end());
 }
 
+InterfaceTableReader::InterfaceTableReader(std::string root)
+    : root_(std::move(root)),
+      watched_(root_.empty() || root_ == "/"),
+      watch_(RTMGRP_LINK) {}
+
 int InterfaceTableReader::Read(std::vector<InterfaceRow>& rows) {
+    // Listening starts before the full read, so a change during it is seen.
+    const bool watching = watched_ && watch_.Live();
+    if (watching && loaded_ && !watch_.Changed() && ReadCounters(rows)) return 1;
+    loaded_ = false;
+    if (ReadAll(rows) != 1) return 0;
+    loaded_ = watching && watch_.Live();
+    return 1;
+}
+
+bool InterfaceTableReader::ReadCounters(std::vector<InterfaceRow>& rows) {
+    size_t count = 0;
+    for (Interface& entry : interfaces_) {
+        if (!entry.shown) continue;
+        if (count == rows.size()) rows.emplace_back();
+        if (!FillCounters(entry, rows[count])) return false;
+        ++count;
+    }
+    rows.resize(count);
+    return true;
+}
+
+int InterfaceTableReader::ReadAll(std::vector<InterfaceRow>& rows) {
     if (!folder_.Rewind()) {
         KernelPath path(root_);
         path.Add("sys/class/net");
@@ -165,16 +203,19 @@ int InterfaceTableReader::Read(std::vector<InterfaceRow>& rows) {
     ListFolder();
     size_t count = 0;
     for (Interface& entry : interfaces_) {
+        entry.shown = false;
         if (entry.ifIndex == 0) continue;  // not an interface (bonding_masters)
-        if (count == rows.size()) rows.emplace_back();
-        bool filled = Fill(entry, rows[count]);
+        bool filled = FillAttributes(entry);
         if (!filled) {
             // A device of the same name may have replaced the one whose files we hold.
             const std::string name = entry.name;
             Open(entry, name);
-            filled = entry.ifIndex != 0 && Fill(entry, rows[count]);
+            filled = entry.ifIndex != 0 && FillAttributes(entry);
         }
-        if (filled) ++count;
+        if (!filled) continue;
+        if (count == rows.size()) rows.emplace_back();
+        FillCounters(entry, rows[count++]);
+        entry.shown = true;
     }
     rows.resize(count);
     return 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/linux/kernel_files.h"
+#include "platform/linux/netlink_watch.h"
 #include "platform/system_info.h"
 
 namespace ostrel {
@@ -33,10 +34,13 @@ uint64_t ParseHexFlags(std::string_view text);
 
 // One row per folder of <root>/sys/class/net. The folder and the attribute
 // files of each interface stay open between reads; an interface is opened
-// when it appears and closed when it goes.
+// when it appears and closed when it goes. On the running system (root "" or
+// "/") the kernel's link notifications (RTMGRP_LINK) say when interfaces
+// come, go, or change state, address or flags; while they are silent a read
+// takes only the counters and the link speed, which change without notice.
 class InterfaceTableReader {
 public:
-    explicit InterfaceTableReader(std::string root) : root_(std::move(root)) {}
+    explicit InterfaceTableReader(std::string root);
     // Fills rows, reusing their storage; 0 when the folder cannot be listed.
     int Read(std::vector<InterfaceRow>& rows);
 
@@ -44,17 +48,26 @@ private:
     struct Interface {
         std::string name;
         bool listed = false;
+        bool shown = false;  // a row of the last full read
+        bool up = false;     // operstate "up": only then is there a link speed
         uint32_t ifIndex = 0;
         uint32_t type = 0;
+        InterfaceRow attributes;  // the row without speed and counters
         KernelFile address, flags, operstate, speed, txBytes, rxBytes;
     };
     void Open(Interface& entry, std::string_view name);
-    bool Fill(Interface& entry, InterfaceRow& row);
+    bool FillAttributes(Interface& entry);
+    bool FillCounters(Interface& entry, InterfaceRow& row);
     void ListFolder();
+    int ReadAll(std::vector<InterfaceRow>& rows);
+    bool ReadCounters(std::vector<InterfaceRow>& rows);
 
     std::string root_;
     DirectoryReader folder_;
     std::vector<Interface> interfaces_;
+    bool watched_ = false;  // the running system's table, which notifications follow
+    bool loaded_ = false;   // the last full read stands, as far as the watch knows
+    NetlinkWatch watch_;
 };
 
 }  // namespace ostrel
