@@ -32,6 +32,14 @@ ask() {  # COMMAND REGEX: puts the probe's answer to COMMAND in $said
         desktop_fail "no answer to $1"
     said=$(sed -n "${line}p" "$log")
 }
+ask_until() {  # COMMAND REGEX WANTED: asks again until the answer is WANTED
+    local deadline=$(( $(desktop_now_ms) + 10000 ))
+    while :; do
+        ask "$1" "$2"
+        [ "$said" = "$3" ] && return 0
+        (( $(desktop_now_ms) < deadline )) || return 1
+    done
+}
 expect() {  # REGEX: puts the next matching line of the probe's output in $said
     local line
     line=$(desktop_wait_line "$log" "$1" 10 "$seen") || desktop_fail "probe never said: $1"
@@ -80,15 +88,28 @@ xdotool mousemove 130 125 click 1
 expect '^press '
 [ "$said" = "press 30 25" ] || desktop_fail "click-through let a press reach the window"
 
-# Global state, read while the pointer is away from the window.
+# Global state, read while the pointer is away from the window. The probe
+# trusts a reading for an hour unless a raw input event outdates it, so each
+# change below is seen only through the raw events (the first, a warp, with
+# the key press that comes with it).
 xdotool mousemove 700 500 keydown shift
-ask "input" '^input '
-[ "$said" = "input 700 500 1 shift 1 ctrl 0 left 0" ] ||
-    desktop_fail "shift or the pointer position not read globally"
+ask_until "input" '^input ' "input 700 500 1 shift 1 ctrl 0 left 0" ||
+    desktop_fail "shift or the pointer position not read globally: $said"
 xdotool keyup shift keydown ctrl
-ask "input" '^input '
-[ "$said" = "input 700 500 1 shift 0 ctrl 1 left 0" ] || desktop_fail "ctrl not read"
+ask_until "input" '^input ' "input 700 500 1 shift 0 ctrl 1 left 0" ||
+    desktop_fail "ctrl not read: $said"
 xdotool keyup ctrl
+ask_until "input" '^input ' "input 700 500 1 shift 0 ctrl 0 left 0" ||
+    desktop_fail "ctrl's release not read: $said"
+xdotool mousemove_relative 10 5  # a device motion, unlike a warp
+ask_until "input" '^input ' "input 710 505 1 shift 0 ctrl 0 left 0" ||
+    desktop_fail "a pointer move not read: $said"
+xdotool mousedown 1
+ask_until "input" '^input ' "input 710 505 1 shift 0 ctrl 0 left 1" ||
+    desktop_fail "the left button not read: $said"
+xdotool mouseup 1
+ask_until "input" '^input ' "input 710 505 1 shift 0 ctrl 0 left 0" ||
+    desktop_fail "the left button's release not read: $said"
 
 # A notification area starting is announced, and its strut changes the work area.
 # The two come in either order.

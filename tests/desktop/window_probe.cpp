@@ -129,7 +129,8 @@ public:
 private:
     QtMainWindow window_;
     QtTimers timers_;
-    QtInput input_;
+    // Readings outlive the test, so only raw input events can refresh them.
+    QtInput input_{std::chrono::hours(1)};
     Surface frame_ = TestFrame();
     uint8_t alpha_ = 255;
 };

@@ -14,11 +14,9 @@ namespace {
 // Short enough that a reading never outlives the poll or the event that asked.
 constexpr std::chrono::milliseconds kPointerReuse{2};
 
-// Input events say the state may have moved on since the last reading; a
-// timer event starts a new poll, whose questions deserve a new reading too.
-bool EndsReading(QEvent::Type type) {
+// Input events say the state may have moved on since the last reading.
+bool IsInputEvent(QEvent::Type type) {
     switch (type) {
-        case QEvent::Timer:
         case QEvent::MouseMove:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -35,12 +33,19 @@ bool EndsReading(QEvent::Type type) {
 
 }  // namespace
 
-QtInput::QtInput() {
+QtInput::QtInput(std::chrono::milliseconds trust) : pointer_(trust) {
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
 bool QtInput::eventFilter(QObject* watched, QEvent* event) {
-    if (EndsReading(event->type())) haveRecent_ = false;
+    if (IsInputEvent(event->type())) {
+        haveRecent_ = false;
+        pointer_.Forget();
+    } else if (event->type() == QEvent::Timer) {
+        // A new poll, whose questions deserve a new reading too.
+        haveRecent_ = false;
+        pointer_.Drain();
+    }
     return QObject::eventFilter(watched, event);
 }
 

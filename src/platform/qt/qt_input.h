@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "platform/input.h"
-#include "platform/qt/x11_desktop.h"
+#include "platform/qt/x11_pointer.h"
 
 namespace ostrel {
 
@@ -12,7 +12,8 @@ namespace ostrel {
 // what Qt knows.
 class QtInput : public QObject, public Input {
 public:
-    QtInput();
+    // trust: how long a reading that no raw input event outdated may serve.
+    explicit QtInput(std::chrono::milliseconds trust = x11::kPointerTrust);
     int CursorPosition(Point& out) const override;
     bool IsShiftDown() const override;
     bool IsCtrlDown() const override;
@@ -20,8 +21,10 @@ public:
     bool IsPopupMenuOpen() const override;
 
 protected:
-    // A reading serves only the handler that made it: after a pointer, key
-    // or timer event the next question goes to the server again.
+    // A reading serves only the handler that made it: after a pointer or key
+    // event the next question goes to the server again; after a timer event
+    // it does unless no raw input event came since. Timer events take in the
+    // raw events whether the program polls or is minimised.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

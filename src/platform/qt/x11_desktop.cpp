@@ -1,20 +1,14 @@
 #include "platform/qt/x11_desktop.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 
+#include "platform/qt/x11_reply.h"
+
 namespace ostrel::x11 {
 namespace {
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // Qt opens the default screen, the first one on every setup we run on; the
 // compositor and tray selections are named after its number, 0.
@@ -58,8 +52,6 @@ xcb_connection_t* Connection() {
     return app ? app->connection() : nullptr;
 }
 
-namespace {
-
 int QueryPointerOn(xcb_connection_t* c, PointerState& out) {
     if (c == nullptr) return 0;
     Reply<xcb_query_pointer_reply_t> reply(
@@ -69,30 +61,7 @@ int QueryPointerOn(xcb_connection_t* c, PointerState& out) {
     return 1;
 }
 
-}  // namespace
-
 int QueryPointer(PointerState& out) { return QueryPointerOn(Connection(), out); }
-
-PointerConnection::~PointerConnection() {
-    if (own_ != nullptr) xcb_disconnect(own_);
-}
-
-int PointerConnection::Query(PointerState& out) {
-    if (!tried_) {
-        tried_ = true;
-        // Qt opens the display that DISPLAY names; the program passes it no other.
-        if (Connection() != nullptr) {
-            xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-            if (xcb_connection_has_error(c) == 0) {
-                own_ = c;
-            } else {
-                xcb_disconnect(c);
-            }
-        }
-    }
-    if (own_ != nullptr && xcb_connection_has_error(own_) == 0) return QueryPointerOn(own_, out);
-    return QueryPointer(out);
-}
 
 bool HasShift(const PointerState& state) { return state.mask & XCB_KEY_BUT_MASK_SHIFT; }
 bool HasCtrl(const PointerState& state) { return state.mask & XCB_KEY_BUT_MASK_CONTROL; }

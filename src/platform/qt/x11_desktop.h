@@ -21,25 +21,8 @@ struct PointerState {
 // 1, or 0 without a server or when the query fails.
 int QueryPointer(PointerState& out);
 
-// A connection of the program's own to the server Qt talks to, for the
-// pointer polls: Qt reads its connection on a thread of its own, so every
-// reply there wakes that thread and then this one; on this connection the
-// asking thread reads the reply itself. Without one (no server, or it
-// refuses another client) the polls go through Qt's connection.
-class PointerConnection {
-public:
-    PointerConnection() = default;
-    ~PointerConnection();
-    PointerConnection(const PointerConnection&) = delete;
-    PointerConnection& operator=(const PointerConnection&) = delete;
-
-    // As x11::QueryPointer.
-    int Query(PointerState& out);
-
-private:
-    bool tried_ = false;
-    xcb_connection_t* own_ = nullptr;
-};
+// 1, or 0 when the query on `c` (null: none) fails.
+int QueryPointerOn(xcb_connection_t* c, PointerState& out);
 bool HasShift(const PointerState& state);
 bool HasCtrl(const PointerState& state);
 bool HasLeftButton(const PointerState& state);

@@ -1,0 +1,54 @@
+#pragma once
+#include <chrono>
+
+#include "platform/qt/x11_desktop.h"
+
+namespace ostrel::x11 {
+
+// A pointer warped by a client (XWarpPointer) makes no raw event, so a
+// reading is trusted for half a second at most even while the server is
+// silent: a warp shows within that, a moved mouse at the next poll.
+constexpr std::chrono::milliseconds kPointerTrust{500};
+
+// A connection of the program's own to the server Qt talks to, for the
+// pointer polls: Qt reads its connection on a thread of its own, so every
+// reply there wakes that thread and then this one; on this connection the
+// asking thread reads the reply itself. Without one (no server, or it
+// refuses another client) the polls go through Qt's connection.
+//
+// On it the program also hears the server's raw input events (XInput 2.1 or
+// later: raw motion, key and button events on the root window, sent whatever
+// window has the pointer and through grabs). While none came, pointer, keys
+// and buttons are as last read, and a poll needs no round trip, which costs
+// two wake-ups of this process.
+class PointerConnection {
+public:
+    explicit PointerConnection(std::chrono::milliseconds trust = kPointerTrust) : trust_(trust) {}
+    ~PointerConnection();
+    PointerConnection(const PointerConnection&) = delete;
+    PointerConnection& operator=(const PointerConnection&) = delete;
+
+    // As x11::QueryPointer.
+    int Query(PointerState& out);
+    // Takes in the raw events queued so far, so that they never pile up in
+    // the server while nothing polls (a minimised program).
+    void Drain();
+    // The next query goes to the server. For a handler of an input event
+    // from Qt's connection: the raw event that came with it may not have
+    // reached this one yet.
+    void Forget() { known_ = false; }
+
+private:
+    void Connect();
+    void WatchRawInput();
+
+    std::chrono::milliseconds trust_;
+    bool tried_ = false;
+    bool watching_ = false;
+    bool known_ = false;  // state_ holds a reading no raw event has outdated
+    PointerState state_;
+    std::chrono::steady_clock::time_point readAt_{};
+    xcb_connection_t* own_ = nullptr;
+};
+
+}  // namespace ostrel::x11
