@@ -11,6 +11,10 @@ source "$(dirname "$0")/../desktop/lib/menu.sh"
 seconds=${OSTREL_SOAK_SECONDS:-600}
 period=10
 settle=60
+# The end is compared with the reading after the first minute, so a run must
+# last longer than that.
+(( seconds > settle )) ||
+    { echo "OSTREL_SOAK_SECONDS must be more than $settle, not $seconds" >&2; exit 2; }
 
 # The skins switched between, by the names of their folders, and how far down
 # the skin list each one is, found from what the skin folder holds.
