@@ -11,9 +11,6 @@
 namespace ostrel {
 namespace {
 
-// Short enough that a reading never outlives the poll or the event that asked.
-constexpr std::chrono::milliseconds kPointerReuse{2};
-
 // Input events say the state may have moved on since the last reading.
 bool IsInputEvent(QEvent::Type type) {
     switch (type) {
@@ -39,26 +36,11 @@ QtInput::QtInput(std::chrono::milliseconds trust) : pointer_(trust) {
 
 bool QtInput::eventFilter(QObject* watched, QEvent* event) {
     if (IsInputEvent(event->type())) {
-        haveRecent_ = false;
         pointer_.Forget();
     } else if (event->type() == QEvent::Timer) {
-        // A new poll, whose questions deserve a new reading too.
-        haveRecent_ = false;
-        pointer_.Drain();
+        pointer_.NewPoll();
     }
     return QObject::eventFilter(watched, event);
-}
-
-bool QtInput::Pointer(x11::PointerState& out) const {
-    const auto now = std::chrono::steady_clock::now();
-    if (haveRecent_ && now - readAt_ < kPointerReuse) {
-        out = recent_;
-        return true;
-    }
-    haveRecent_ = pointer_.Query(recent_) == 1;
-    readAt_ = now;
-    out = recent_;
-    return haveRecent_;
 }
 
 int QtInput::CursorPosition(Point& out) const {

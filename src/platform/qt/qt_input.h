@@ -21,21 +21,14 @@ public:
     bool IsPopupMenuOpen() const override;
 
 protected:
-    // A reading serves only the handler that made it: after a pointer or key
-    // event the next question goes to the server again; after a timer event
-    // it does unless no raw input event came since. Timer events take in the
-    // raw events whether the program polls or is minimised.
+    // After a pointer or key event the next question goes to the server
+    // again; a timer event starts a new poll (x11::PointerConnection::NewPoll).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A poll asks for the pointer, Shift and Ctrl one after another within
-    // microseconds; one round trip to the server answers them all.
-    bool Pointer(x11::PointerState& out) const;
+    bool Pointer(x11::PointerState& out) const { return pointer_.Query(out) == 1; }
 
     mutable x11::PointerConnection pointer_;
-    mutable x11::PointerState recent_;
-    mutable std::chrono::steady_clock::time_point readAt_{};
-    mutable bool haveRecent_ = false;
 };
 
 }  // namespace ostrel

@@ -61,16 +61,25 @@ void PointerConnection::Drain() {
     }
 }
 
+void PointerConnection::NewPoll() {
+    if (watching_) {
+        Drain();
+    } else {
+        known_ = false;
+    }
+}
+
 int PointerConnection::Query(PointerState& out) {
     Connect();
-    if (own_ == nullptr || xcb_connection_has_error(own_) != 0) return QueryPointer(out);
-    Drain();
+    const bool own = own_ != nullptr && xcb_connection_has_error(own_) == 0;
+    if (own) Drain();
     const auto now = std::chrono::steady_clock::now();
-    if (watching_ && known_ && now - readAt_ < trust_) {
+    const auto reuse = own && watching_ ? trust_ : kPointerReuse;
+    if (known_ && now - readAt_ < reuse) {
         out = state_;
         return 1;
     }
-    const int ok = QueryPointerOn(own_, state_);
+    const int ok = own ? QueryPointerOn(own_, state_) : QueryPointer(state_);
     known_ = ok == 1;
     readAt_ = now;
     out = state_;

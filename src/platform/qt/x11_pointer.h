@@ -9,6 +9,9 @@ namespace ostrel::x11 {
 // reading is trusted for half a second at most even while the server is
 // silent: a warp shows within that, a moved mouse at the next poll.
 constexpr std::chrono::milliseconds kPointerTrust{500};
+// Without raw events a reading answers only the questions asked right after
+// it: a poll asks for the pointer, Shift and Ctrl within microseconds.
+constexpr std::chrono::milliseconds kPointerReuse{2};
 
 // A connection of the program's own to the server Qt talks to, for the
 // pointer polls: Qt reads its connection on a thread of its own, so every
@@ -30,9 +33,11 @@ public:
 
     // As x11::QueryPointer.
     int Query(PointerState& out);
-    // Takes in the raw events queued so far, so that they never pile up in
-    // the server while nothing polls (a minimised program).
-    void Drain();
+    // For every timer event, a poll or not: the next query goes to the
+    // server unless raw events are watched and none came. Takes in the raw
+    // events queued so far, so that they never pile up in the server while
+    // nothing polls (a minimised program).
+    void NewPoll();
     // The next query goes to the server. For a handler of an input event
     // from Qt's connection: the raw event that came with it may not have
     // reached this one yet.
@@ -41,6 +46,7 @@ public:
 private:
     void Connect();
     void WatchRawInput();
+    void Drain();
 
     std::chrono::milliseconds trust_;
     bool tried_ = false;
