@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/temp_dir.h"
 
 namespace ostrel::test {
@@ -28,7 +30,7 @@ TEST(PowerSupply, MachinesReportTheirStatus) {
     };
     std::vector<PowerSupply> supplies;
     for (const auto& c : cases) {
-        ReadPowerSupplies(FixturePath(c.tree), supplies);
+        PowerSupplyReader(FixturePath(c.tree)).Read(supplies);
         const PowerStatus status = CombinePowerSupplies(supplies);
         EXPECT_EQ(status.ACLineStatus, c.expected.ACLineStatus) << c.tree;
         EXPECT_EQ(status.BatteryFlag, c.expected.BatteryFlag) << c.tree;
@@ -36,6 +38,46 @@ TEST(PowerSupply, MachinesReportTheirStatus) {
         EXPECT_EQ(status.BatteryLifeTime, c.expected.BatteryLifeTime) << c.tree;
         EXPECT_EQ(status.BatteryFullLifeTime, c.expected.BatteryFullLifeTime) << c.tree;
     }
+}
+
+TEST(PowerSupply, SuppliesThatComeChangeAndGoAreFollowed) {
+    TempDir tree;
+    auto add = [&](const std::string& name, const std::string& capacity) {
+        const std::string base = "sys/class/power_supply/" + name + "/";
+        tree.write(base + "type", "Battery\n");
+        tree.write(base + "status", "Discharging\n");
+        tree.write(base + "capacity", capacity + "\n");
+    };
+    tree.write("sys/class/power_supply/AC/type", "Mains\n");
+    tree.write("sys/class/power_supply/AC/online", "0\n");
+    add("BAT0", "50");
+    PowerSupplyReader reader(tree.path());
+    std::vector<PowerSupply> supplies;
+    reader.Read(supplies);
+    EXPECT_EQ(CombinePowerSupplies(supplies).BatteryLifePercent, 50);
+    // The kept files give what the kernel says now.
+    tree.write("sys/class/power_supply/BAT0/capacity", "45\n");
+    tree.write("sys/class/power_supply/AC/online", "1\n");
+    reader.Read(supplies);
+    EXPECT_EQ(CombinePowerSupplies(supplies).BatteryLifePercent, 45);
+    EXPECT_EQ(CombinePowerSupplies(supplies).ACLineStatus, AcLineOnline);
+    add("BAT1", "25");
+    reader.Read(supplies);
+    EXPECT_EQ(supplies.size(), 3u);
+    EXPECT_EQ(CombinePowerSupplies(supplies).BatteryLifePercent, 35);
+    // BAT0 goes; a battery of the same name comes back giving its figures
+    // as energy only, which its predecessor did not have.
+    std::filesystem::remove_all(tree.file("sys/class/power_supply/BAT0"));
+    reader.Read(supplies);
+    EXPECT_EQ(supplies.size(), 2u);
+    EXPECT_EQ(CombinePowerSupplies(supplies).BatteryLifePercent, 25);
+    std::filesystem::remove_all(tree.file("sys/class/power_supply/BAT1"));
+    tree.write("sys/class/power_supply/BAT0/type", "Battery\n");
+    tree.write("sys/class/power_supply/BAT0/status", "Discharging\n");
+    tree.write("sys/class/power_supply/BAT0/energy_now", "30000000\n");
+    tree.write("sys/class/power_supply/BAT0/energy_full", "40000000\n");
+    reader.Read(supplies);
+    EXPECT_EQ(CombinePowerSupplies(supplies).BatteryLifePercent, 75);
 }
 
 TEST(PowerSupply, LevelFlagsFollowThePercent) {

@@ -50,6 +50,7 @@ LinuxSystemInfo::LinuxSystemInfo(std::string root)
       statm_(PathUnder(root, "proc/self/statm"), KernelFileKind::Whole),
       counters_(root, stats_),
       interfaces_(root),
+      power_(root),
       drives_(root) {}
 
 const DriveTable& LinuxSystemInfo::Drives() {
@@ -93,7 +94,7 @@ BasicMemoryStatus LinuxSystemInfo::QueryBasicMemoryStatus() {
 }
 
 int LinuxSystemInfo::QueryPowerStatus(PowerStatus& out) {
-    ReadPowerSupplies(root_, supplies_);
+    power_.Read(supplies_);
     out = CombinePowerSupplies(supplies_);
     return 1;
 }

@@ -75,6 +75,7 @@ private:
     NetlinkAddressReader netlink_;
     InterfaceTableReader interfaces_;
     AddressSource addressSource_;
+    PowerSupplyReader power_;
     std::vector<PowerSupply> supplies_;
     DriveTableReader drives_;
 };

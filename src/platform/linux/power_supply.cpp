@@ -1,5 +1,6 @@
 #include "platform/linux/power_supply.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/linux/kernel_files.h"
@@ -180,22 +181,64 @@ PowerStatus CombinePowerSupplies(const std::vector<PowerSupply>& supplies) {
     return status;
 }
 
-void ReadPowerSupplies(const std::string& root, std::vector<PowerSupply>& supplies) {
-    supplies.clear();
-    KernelPath folder(root);
-    folder.Add("sys/class/power_supply");
-    DirectoryReader reader(folder);
-    std::string_view name;
-    while (reader.Next(name)) {
-        PowerSupply supply;
-        for (std::string_view attribute : PowerSupplyAttributes) {
-            KernelPath path = folder;
-            path.Add(name).Add(attribute);
-            char buffer[64];
-            const std::string_view text = ReadAttribute(path, buffer, sizeof buffer);
-            if (!text.empty()) ParseSupplyAttribute(attribute, text, supply);
+void PowerSupplyReader::Open(Supply& supply) {
+    for (size_t i = 0; i < kAttributes; ++i) {
+        KernelPath path(root_);
+        path.Add("sys/class/power_supply").Add(supply.name).Add(PowerSupplyAttributes[i]);
+        supply.files[i] = KernelFile(path, KernelFileKind::Whole);
+        supply.present[i] = !supply.files[i].ReadAttribute().empty();
+    }
+}
+
+// False when a file the supply had gave nothing this time.
+bool PowerSupplyReader::Fill(Supply& supply, PowerSupply& record) {
+    record = PowerSupply{};
+    bool complete = true;
+    for (size_t i = 0; i < kAttributes; ++i) {
+        if (!supply.present[i]) continue;
+        const std::string_view text = supply.files[i].ReadAttribute();
+        if (text.empty()) {
+            complete = false;
+            continue;
         }
-        supplies.push_back(supply);
+        ParseSupplyAttribute(PowerSupplyAttributes[i], text, record);
+    }
+    return complete;
+}
+
+void PowerSupplyReader::ListFolder() {
+    for (Supply& supply : supplies_) supply.listed = false;
+    std::string_view name;
+    while (folder_.Next(name)) {
+        auto known = std::find_if(supplies_.begin(), supplies_.end(),
+                                  [&](const Supply& supply) { return supply.name == name; });
+        if (known == supplies_.end()) {
+            supplies_.emplace_back();
+            supplies_.back().name.assign(name);
+            Open(supplies_.back());
+            known = supplies_.end() - 1;
+        }
+        known->listed = true;
+    }
+    supplies_.erase(std::remove_if(supplies_.begin(), supplies_.end(),
+                                   [](const Supply& supply) { return !supply.listed; }),
+                    supplies_.end());
+}
+
+void PowerSupplyReader::Read(std::vector<PowerSupply>& supplies) {
+    supplies.clear();
+    if (!folder_.Rewind()) {
+        KernelPath path(root_);
+        path.Add("sys/class/power_supply");
+        if (!folder_.Open(path)) return;
+    }
+    ListFolder();
+    for (Supply& supply : supplies_) {
+        supplies.emplace_back();
+        if (!Fill(supply, supplies.back())) {
+            Open(supply);
+            Fill(supply, supplies.back());
+        }
     }
 }
 

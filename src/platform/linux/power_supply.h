@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/linux/kernel_files.h"
 #include "platform/system_info.h"
 
 namespace ostrel {
@@ -47,7 +49,31 @@ void ParseSupplyAttribute(std::string_view name, std::string_view text, PowerSup
 PowerStatus CombinePowerSupplies(const std::vector<PowerSupply>& supplies);
 
 // One record per folder of <root>/sys/class/power_supply, reusing supplies'
-// storage. A machine without the folder simply has no supplies.
-void ReadPowerSupplies(const std::string& root, std::vector<PowerSupply>& supplies);
+// storage. A machine without the folder simply has no supplies. The folder
+// and each supply's attribute files stay open between reads; which of the
+// files a supply has is found when it appears, as a driver makes them all
+// when it registers the supply, and again whenever one of them fails to read
+// (a device of the same name may have replaced it).
+class PowerSupplyReader {
+public:
+    explicit PowerSupplyReader(std::string root) : root_(std::move(root)) {}
+    void Read(std::vector<PowerSupply>& supplies);
+
+private:
+    static constexpr size_t kAttributes = std::size(PowerSupplyAttributes);
+    struct Supply {
+        std::string name;
+        bool listed = false;
+        std::array<bool, kAttributes> present{};
+        std::array<KernelFile, kAttributes> files;
+    };
+    void Open(Supply& supply);
+    bool Fill(Supply& supply, PowerSupply& record);
+    void ListFolder();
+
+    std::string root_;
+    DirectoryReader folder_;
+    std::vector<Supply> supplies_;
+};
 
 }  // namespace ostrel
