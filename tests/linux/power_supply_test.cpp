@@ -80,6 +80,23 @@ TEST(PowerSupply, SuppliesThatComeChangeAndGoAreFollowed) {
     EXPECT_EQ(CombinePowerSupplies(supplies).BatteryLifePercent, 75);
 }
 
+TEST(PowerSupply, AFigureRefusedForAWhileIsReadAgainWhenGiven) {
+    TempDir tree;
+    const std::string base = "sys/class/power_supply/BAT0/";
+    tree.write(base + "type", "Battery\n");
+    tree.write(base + "status", "Discharging\n");
+    // A folder in the file's place: it opens but every read fails.
+    std::filesystem::create_directories(tree.file(base + "capacity"));
+    PowerSupplyReader reader(tree.path());
+    std::vector<PowerSupply> supplies;
+    reader.Read(supplies);
+    EXPECT_EQ(CombinePowerSupplies(supplies).BatteryLifePercent, BatteryPercentUnknown);
+    std::filesystem::remove(tree.file(base + "capacity"));
+    tree.write(base + "capacity", "60\n");
+    reader.Read(supplies);
+    EXPECT_EQ(CombinePowerSupplies(supplies).BatteryLifePercent, 60);
+}
+
 TEST(PowerSupply, LevelFlagsFollowThePercent) {
     const struct {
         int64_t capacity;

@@ -67,6 +67,9 @@ public:
     // The text without surrounding blanks, for attribute files; empty when
     // unreadable.
     std::string_view ReadAttribute();
+    // Whether the file is there: opens it, if it is not open yet, for the
+    // next read.
+    bool Exists() { return EnsureOpen(); }
 
 private:
     bool EnsureOpen();

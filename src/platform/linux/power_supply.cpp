@@ -186,7 +186,9 @@ void PowerSupplyReader::Open(Supply& supply) {
         KernelPath path(root_);
         path.Add("sys/class/power_supply").Add(supply.name).Add(PowerSupplyAttributes[i]);
         supply.files[i] = KernelFile(path, KernelFileKind::Whole);
-        supply.present[i] = !supply.files[i].ReadAttribute().empty();
+        // Whether the file is there, not whether it reads: a battery may
+        // refuse a figure for a moment and give it again later.
+        supply.present[i] = supply.files[i].Exists();
     }
 }
 

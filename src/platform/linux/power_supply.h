@@ -53,7 +53,8 @@ PowerStatus CombinePowerSupplies(const std::vector<PowerSupply>& supplies);
 // and each supply's attribute files stay open between reads; which of the
 // files a supply has is found when it appears, as a driver makes them all
 // when it registers the supply, and again whenever one of them fails to read
-// (a device of the same name may have replaced it).
+// (a device of the same name may have replaced it). A file that is there but
+// fails to read adds nothing to that read.
 class PowerSupplyReader {
 public:
     explicit PowerSupplyReader(std::string root) : root_(std::move(root)) {}
