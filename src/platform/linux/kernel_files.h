@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -107,6 +108,28 @@ private:
     long filled_ = 0;
     long offset_ = 0;
 };
+
+// Brings entries, each with a `name` and a `listed` flag, in line with what
+// the folder lists now: an entry whose name is gone is dropped, and a new
+// name gets an entry at the end, handed to open(entry, name).
+template <typename Entry, typename Open>
+void FollowFolder(DirectoryReader& folder, std::vector<Entry>& entries, Open open) {
+    for (Entry& entry : entries) entry.listed = false;
+    std::string_view name;
+    while (folder.Next(name)) {
+        auto known = std::find_if(entries.begin(), entries.end(),
+                                  [&](const Entry& entry) { return entry.name == name; });
+        if (known == entries.end()) {
+            entries.emplace_back();
+            open(entries.back(), name);
+            known = entries.end() - 1;
+        }
+        known->listed = true;
+    }
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const Entry& entry) { return !entry.listed; }),
+                  entries.end());
+}
 
 // The target of a symbolic link, empty when it is none.
 std::string_view ReadLinkTarget(const KernelPath& path, char* buffer, size_t capacity);

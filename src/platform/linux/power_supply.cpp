@@ -209,22 +209,10 @@ bool PowerSupplyReader::Fill(Supply& supply, PowerSupply& record) {
 }
 
 void PowerSupplyReader::ListFolder() {
-    for (Supply& supply : supplies_) supply.listed = false;
-    std::string_view name;
-    while (folder_.Next(name)) {
-        auto known = std::find_if(supplies_.begin(), supplies_.end(),
-                                  [&](const Supply& supply) { return supply.name == name; });
-        if (known == supplies_.end()) {
-            supplies_.emplace_back();
-            supplies_.back().name.assign(name);
-            Open(supplies_.back());
-            known = supplies_.end() - 1;
-        }
-        known->listed = true;
-    }
-    supplies_.erase(std::remove_if(supplies_.begin(), supplies_.end(),
-                                   [](const Supply& supply) { return !supply.listed; }),
-                    supplies_.end());
+    FollowFolder(folder_, supplies_, [this](Supply& supply, std::string_view name) {
+        supply.name.assign(name);
+        Open(supply);
+    });
 }
 
 void PowerSupplyReader::Read(std::vector<PowerSupply>& supplies) {

@@ -150,21 +150,8 @@ bool InterfaceTableReader::FillCounters(Interface& entry, InterfaceRow& row) {
 }
 
 void InterfaceTableReader::ListFolder() {
-    for (Interface& entry : interfaces_) entry.listed = false;
-    std::string_view name;
-    while (folder_.Next(name)) {
-        auto known = std::find_if(interfaces_.begin(), interfaces_.end(),
-                                  [&](const Interface& entry) { return entry.name == name; });
-        if (known == interfaces_.end()) {
-            interfaces_.emplace_back();
-            Open(interfaces_.back(), name);
-            known = interfaces_.end() - 1;
-        }
-        known->listed = true;
-    }
-    interfaces_.erase(std::remove_if(interfaces_.begin(), interfaces_.end(),
-                                     [](const Interface& entry) { return !entry.listed; }),
-                      interfaces_.end());
+    FollowFolder(folder_, interfaces_,
+                 [this](Interface& entry, std::string_view name) { Open(entry, name); });
 }
 
 InterfaceTableReader::InterfaceTableReader(std::string root)
