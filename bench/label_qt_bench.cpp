@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "metrics/label_content.h"
+#include "render/label_content.h"
+#include "render/label_painter.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_font_provider.h"
 #include "skin/font_cache.h"

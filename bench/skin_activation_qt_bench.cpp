@@ -24,7 +24,7 @@
 #include "platform/qt/qt_tray.h"
 #include "shell/app_platform.h"
 #include "shell/app_state.h"
-#include "skin/skin_activation.h"
+#include "shell/skin_activation.h"
 #include "skin/skin_folders.h"
 
 namespace ostrel {

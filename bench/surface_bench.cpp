@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "render/bitmap_alpha.h"
-#include "render/surface.h"
+#include "base/bitmap_alpha.h"
+#include "base/surface.h"
 
 namespace ostrel {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "fuzz_input.h"
 #include "metrics/format_number.h"
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 
 using namespace ostrel;
 

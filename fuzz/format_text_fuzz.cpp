@@ -4,7 +4,7 @@
 
 #include "fuzz_input.h"
 #include "metrics/format_text.h"
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 
 using namespace ostrel;
 

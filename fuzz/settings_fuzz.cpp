@@ -4,10 +4,10 @@
 
 #include "fakes/fake_file_system.h"
 #include "fuzz_input.h"
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "shell/profile_file.h"
 #include "shell/settings_file.h"
-#include "skin/skin_text.h"
+#include "base/skin_text.h"
 
 using namespace ostrel;
 

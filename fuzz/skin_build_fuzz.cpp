@@ -11,7 +11,7 @@
 #include "fakes/fake_font_provider.h"
 #include "fakes/fake_image_decoder.h"
 #include "fuzz_input.h"
-#include "metrics/label_content.h"
+#include "render/label_content.h"
 #include "metrics/metric_store.h"
 #include "metrics/sampling_cadence.h"
 #include "platform/linux/iconv_text_codec.h"

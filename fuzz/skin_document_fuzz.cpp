@@ -4,7 +4,7 @@
 
 #include "fakes/fake_file_system.h"
 #include "fuzz_input.h"
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "platform/linux/iconv_text_codec.h"
 #include "skin/skin_document.h"
 

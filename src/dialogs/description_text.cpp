@@ -1,6 +1,6 @@
 #include "dialogs/description_text.h"
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "resources/dialog_templates.h"
-#include "shell/key_name_table.h"
+#include "platform/key_name_table.h"
 
 namespace ostrel {
 

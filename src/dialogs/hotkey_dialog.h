@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/dialogs.h"
-#include "shell/app_settings.h"
+#include "platform/hotkey_set.h"
 
 namespace ostrel {
 

@@ -7,10 +7,10 @@
 
 #include "metrics/local_time_text.h"
 #include "metrics/sampling_cadence.h"
-#include "metrics/utf8_text.h"
-#include "shell/ascii_case.h"
-#include "skin/function_code.h"
-#include "skin/skin_text.h"
+#include "base/utf8_text.h"
+#include "base/ascii_case.h"
+#include "metrics/function_code.h"
+#include "base/skin_text.h"
 
 namespace ostrel {
 namespace {

@@ -1,6 +1,6 @@
 #include "metrics/format_text.h"
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 
 namespace ostrel {
 namespace {

@@ -20,11 +20,8 @@ constexpr int DriveSlotCount = 26;
 constexpr int ProcessorCounterCount = 13;  // entry 0: all processors, 1..12: one each
 constexpr int OctetRingLength = 4;
 
-constexpr size_t UserNameMaxBytes = 256;
-constexpr size_t ComputerNameMaxBytes = 15;
 constexpr size_t MacTextMaxBytes = 19;
 constexpr size_t DescriptionMaxBytes = 255;
-constexpr size_t VolumeLabelMaxBytes = 99;
 
 // Double histories start with every byte 0xFF: a not-a-number value, so that
 // an entry never written compares false with everything.

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "metrics/sampling_cadence.h"
 
 namespace ostrel {

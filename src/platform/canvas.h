@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "platform/font_provider.h"
-#include "platform/geometry.h"
-#include "render/matrix.h"
-#include "render/surface.h"
+#include "base/geometry.h"
+#include "base/matrix.h"
+#include "base/surface.h"
 
 namespace ostrel {
 

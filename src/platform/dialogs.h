@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/geometry.h"
-#include "render/surface.h"
+#include "base/geometry.h"
+#include "base/surface.h"
 
 namespace ostrel {
 

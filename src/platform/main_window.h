@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/geometry.h"
-#include "render/surface.h"
+#include "base/geometry.h"
+#include "base/surface.h"
 
 namespace ostrel {
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,6 +9,11 @@
 #include "platform/local_time.h"
 
 namespace ostrel {
+
+// The longest names the queries below return, in bytes.
+constexpr size_t UserNameMaxBytes = 256;
+constexpr size_t ComputerNameMaxBytes = 15;
+constexpr size_t VolumeLabelMaxBytes = 99;
 
 // Handles of the performance-counter service; 0 always means none.
 using CounterQueryHandle = uint32_t;

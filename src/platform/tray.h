@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "render/surface.h"
+#include "base/surface.h"
 
 namespace ostrel {
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "platform/canvas.h"
-#include "render/surface.h"
+#include "base/surface.h"
 
 namespace ostrel {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "render/surface.h"
+#include "base/surface.h"
 #include "skin/label_element.h"
 
 namespace ostrel {

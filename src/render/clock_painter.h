@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/canvas.h"
 #include "platform/local_time.h"
-#include "render/matrix.h"
+#include "base/matrix.h"
 #include "skin/clock_element.h"
 
 namespace ostrel {

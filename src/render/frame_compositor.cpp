@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "metrics/label_content.h"
+#include "render/label_content.h"
+#include "render/label_painter.h"
 #include "render/button_painter.h"
 #include "render/clock_painter.h"
 #include "render/graph_painter.h"
@@ -102,11 +103,10 @@ int PushFrame(MainWindow& window, const BackBuffer& buffer, uint8_t alpha) {
 }
 
 void ComposeFrame(MainWindow& window, BackBuffer& buffer, const Skin* skin,
-                  const MetricStore& store, const TickState& tick, const AppSettings& settings,
-                  ComposeMode mode) {
-    if (skin == nullptr || !buffer.canvas || settings.WinMin == 1) return;
-    DrawFrame(buffer, *skin, store, tick.TickCounter, tick.RedrawCycle, mode);
-    const uint8_t alpha = WindowAlpha(tick.EffectiveTransparency);
+                  const MetricStore& store, const FrameRequest& request, ComposeMode mode) {
+    if (skin == nullptr || !buffer.canvas || request.minimised) return;
+    DrawFrame(buffer, *skin, store, request.tickCounter, request.redrawCycle, mode);
+    const uint8_t alpha = WindowAlpha(request.transparency);
     int pushed = 0;
     if (mode == ComposeMode::ButtonsOnly && buffer.pushedAlpha == alpha) {
         const Rect area = ButtonsArea(*skin, buffer.frame);

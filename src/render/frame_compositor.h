@@ -4,9 +4,7 @@
 #include "metrics/metric_store.h"
 #include "platform/main_window.h"
 #include "render/back_buffer.h"
-#include "shell/app_settings.h"
-#include "shell/tick_driver.h"
-#include "shell/tick_state.h"
+#include "render/compose_mode.h"
 #include "skin/skin.h"
 
 namespace ostrel {
@@ -34,12 +32,19 @@ void DrawFrame(BackBuffer& buffer, const Skin& skin, const MetricStore& store,
 // the window could not show it; callers go on either way.
 int PushFrame(MainWindow& window, const BackBuffer& buffer, uint8_t alpha);
 
+// What one frame is drawn with, as the tick driver and the settings have it now.
+struct FrameRequest {
+    int32_t tickCounter = 0;
+    int32_t redrawCycle = 1;
+    int32_t transparency = 0;  // the effective transparency in percent
+    bool minimised = false;    // WinMin 1
+};
+
 // The one entry for drawing: composes and pushes with the alpha of the
 // effective transparency. Without a skin or a canvas, and while minimised
 // (WinMin 1), nothing is drawn and nothing pushed. A buttons-only frame with
 // the alpha of the last push sends only the area of the buttons.
 void ComposeFrame(MainWindow& window, BackBuffer& buffer, const Skin* skin,
-                  const MetricStore& store, const TickState& tick, const AppSettings& settings,
-                  ComposeMode mode);
+                  const MetricStore& store, const FrameRequest& request, ComposeMode mode);
 
 }  // namespace ostrel

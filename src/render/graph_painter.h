@@ -5,7 +5,7 @@
 #include "metrics/metric_store.h"
 #include "platform/canvas.h"
 #include "render/back_buffer.h"
-#include "render/surface.h"
+#include "base/surface.h"
 #include "skin/graph_element.h"
 
 namespace ostrel {

@@ -1,7 +1,7 @@
 #include "render/label_text_drawing.h"
 
-#include "metrics/label_content.h"
-#include "metrics/utf8_text.h"
+#include "render/label_content.h"
+#include "base/utf8_text.h"
 #include "render/text_shortening.h"
 
 namespace ostrel {

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "metrics/metric_store.h"
-#include "skin/function_code.h"
+#include "metrics/function_code.h"
 
 namespace ostrel {
 

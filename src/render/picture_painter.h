@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "metrics/metric_store.h"
-#include "render/surface.h"
+#include "base/surface.h"
 #include "skin/picture_element.h"
 
 namespace ostrel {

@@ -1,6 +1,6 @@
 #include "render/scale_painter.h"
 
-#include "render/matrix.h"
+#include "base/matrix.h"
 
 namespace ostrel {
 

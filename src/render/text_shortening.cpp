@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 
 namespace ostrel {
 namespace {

@@ -7,8 +7,10 @@
 namespace ostrel {
 
 void ComposeAppFrame(AppState& state, AppPlatform& platform, ComposeMode mode) {
+    const FrameRequest request{state.tick.TickCounter, state.tick.RedrawCycle,
+                               state.tick.EffectiveTransparency, state.settings.WinMin == 1};
     ComposeFrame(platform.window, state.active.backBuffer, state.active.skin.get(), *state.store,
-                 state.tick, state.settings, mode);
+                 request, mode);
 }
 
 }  // namespace ostrel

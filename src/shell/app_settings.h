@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/hotkey_set.h"
+#include "skin/skin_catalogue.h"
+
 namespace ostrel {
 
 // View-mode bits of AppSettings::WinView; each is tested on its own.
@@ -16,9 +19,7 @@ inline constexpr int32_t ViewClickThrough = 0x10;
 
 inline constexpr std::size_t kInterfaceSettingCount = 20;
 inline constexpr std::size_t kDriveSettingCount = 26;  // A to Z
-inline constexpr std::size_t kHotkeyCount = 4;
 inline constexpr std::size_t kMacTextMaxBytes = 19;
-inline constexpr std::size_t kSkinSettingMaxBytes = 259;
 
 // The transparency submenu's levels in percent, item k showing level k.
 inline constexpr std::array<int32_t, 16> TransparencyLevels{0,  10, 20, 25, 30, 35, 40, 45,
@@ -37,22 +38,6 @@ struct InterfaceSetting {
     int64_t lastSeen = 0;  // seconds since 1970-01-01 UTC
 
     bool operator==(const InterfaceSetting&) const = default;
-};
-
-struct HotkeySetting {
-    int32_t enabled = 0;
-    int32_t modifiers = 0;  // kHotkeyAlt, kHotkeyCtrl, ... of platform/hotkeys.h
-    int32_t key = 0;        // virtual-key code
-
-    bool operator==(const HotkeySetting&) const = default;
-};
-
-struct HotkeySet {
-    int32_t enabled = 0;  // 0: no hotkey is registered at all
-    int32_t count = static_cast<int32_t>(kHotkeyCount);
-    std::array<HotkeySetting, kHotkeyCount> entries{};
-
-    bool operator==(const HotkeySet&) const = default;
 };
 
 // The user's choices that outlive a run.

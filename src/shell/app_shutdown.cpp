@@ -9,7 +9,7 @@
 #include "shell/settings_file.h"
 #include "shell/tick_driver.h"
 #include "shell/tray_icon.h"
-#include "skin/skin_activation.h"
+#include "shell/skin_activation.h"
 
 namespace ostrel {
 

@@ -17,7 +17,7 @@
 #include "shell/tick_driver.h"
 #include "shell/tray_icon.h"
 #include "shell/window_layer.h"
-#include "skin/skin_activation.h"
+#include "shell/skin_activation.h"
 #include "skin/skin_folders.h"
 
 namespace ostrel {

@@ -5,9 +5,9 @@
 
 #include "metrics/metric_store.h"
 #include "metrics/network_interfaces.h"
-#include "platform/geometry.h"
+#include "base/geometry.h"
 #include "render/back_buffer.h"
-#include "render/surface.h"
+#include "base/surface.h"
 #include "render/window_placement.h"
 #include "shell/app_settings.h"
 #include "shell/context_menu.h"

@@ -2,7 +2,7 @@
 
 #include "platform/input.h"
 #include "platform/main_window.h"
-#include "render/surface.h"
+#include "base/surface.h"
 
 namespace ostrel {
 namespace {

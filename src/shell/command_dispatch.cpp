@@ -11,7 +11,7 @@
 #include "shell/menu_commands.h"
 #include "shell/startup_commands.h"
 #include "shell/view_mode_command.h"
-#include "skin/skin_activation.h"
+#include "shell/skin_activation.h"
 
 namespace ostrel {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
 #include "platform/menus.h"
 #include "skin/skin_catalogue.h"
 

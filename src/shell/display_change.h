@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
 #include "shell/app_settings.h"
 
 namespace ostrel {

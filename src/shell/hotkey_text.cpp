@@ -1,7 +1,7 @@
 #include "shell/hotkey_text.h"
 
 #include "platform/hotkeys.h"
-#include "shell/key_name_table.h"
+#include "platform/key_name_table.h"
 
 namespace ostrel {
 namespace {

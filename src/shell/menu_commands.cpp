@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "metrics/metric_store.h"
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "shell/app_settings.h"
 #include "shell/context_menu.h"
 #include "shell/tick_state.h"

@@ -1,6 +1,6 @@
 #include "shell/metric_selections.h"
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 
 namespace ostrel {
 

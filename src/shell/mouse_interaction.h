@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
 #include "skin/button_element.h"
 #include "skin/skin_folders.h"
 

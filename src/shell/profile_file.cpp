@@ -1,10 +1,10 @@
 #include "shell/profile_file.h"
 
 #include "platform/file_system.h"
-#include "shell/ascii_case.h"
-#include "shell/text_int.h"
-#include "metrics/utf8_text.h"
-#include "skin/skin_text.h"
+#include "base/ascii_case.h"
+#include "base/text_int.h"
+#include "base/utf8_text.h"
+#include "base/skin_text.h"
 
 namespace ostrel {
 namespace {

@@ -6,8 +6,8 @@
 #include "shell/hotkey_text.h"
 #include "shell/private_profile.h"
 #include "shell/profile_file.h"
-#include "shell/text_int.h"
-#include "metrics/utf8_text.h"
+#include "base/text_int.h"
+#include "base/utf8_text.h"
 
 namespace ostrel {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "shell/app_settings.h"
-#include "shell/ascii_case.h"
-#include "skin/skin_text.h"
+#include "base/ascii_case.h"
+#include "base/skin_text.h"
 
 namespace ostrel {
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/main_window.h"
 #include "platform/system_info.h"
 #include "platform/timers.h"
+#include "render/compose_mode.h"
 #include "shell/app_settings.h"
 #include "shell/tick_state.h"
 
@@ -21,11 +22,6 @@ constexpr int UiIntervalMs = 100;
 constexpr int32_t AutoHideDistance = 20;
 constexpr int32_t AutoTransparentDistance = 120;
 constexpr int32_t AutoTransparentMost = 90;
-
-enum class ComposeMode {
-    Full,         // background and every element drawn again, then the buttons, then the push
-    ButtonsOnly,  // the buttons drawn again over the last frame, then the push
-};
 
 // The parts of the program the two handlers call on: frame composition and
 // the skin buttons' hover and press states.

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "platform/main_window.h"
 #include "platform/timers.h"
-#include "render/surface.h"
+#include "base/surface.h"
 #include "shell/command_ids.h"
 
 namespace ostrel {

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "render/surface.h"
+#include "base/surface.h"
 #include "skin/element_header.h"
-#include "skin/function_code.h"
+#include "metrics/function_code.h"
 
 namespace ostrel {
 

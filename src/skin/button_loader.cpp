@@ -1,6 +1,6 @@
 #include "skin/button_loader.h"
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "skin/element_rules.h"
 #include "skin/element_sections.h"
 

@@ -1,6 +1,6 @@
 #include "skin/clock_loader.h"
 
-#include "shell/ascii_case.h"
+#include "base/ascii_case.h"
 #include "skin/element_rules.h"
 #include "skin/element_sections.h"
 

@@ -1,7 +1,7 @@
 #include "skin/element_rules.h"
 
-#include "shell/ascii_case.h"
-#include "shell/text_int.h"
+#include "base/ascii_case.h"
+#include "base/text_int.h"
 #include "skin/image_cache.h"
 #include "skin/skin.h"
 #include "skin/skin_document.h"

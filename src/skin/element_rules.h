@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/geometry.h"
-#include "render/surface.h"
+#include "base/geometry.h"
+#include "base/surface.h"
 #include "skin/element_header.h"
 #include "skin/skin_diagnostics.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/file_system.h"
-#include "shell/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace ostrel {
 namespace {

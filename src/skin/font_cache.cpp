@@ -1,6 +1,6 @@
 #include "skin/font_cache.h"
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "skin/skin_document.h"
 
 namespace ostrel {

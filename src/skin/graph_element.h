@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/canvas.h"
-#include "render/surface.h"
+#include "base/surface.h"
 #include "skin/element_header.h"
-#include "skin/function_code.h"
+#include "metrics/function_code.h"
 
 namespace ostrel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "metrics/metric_store.h"
-#include "shell/ascii_case.h"
+#include "base/ascii_case.h"
 #include "skin/element_rules.h"
 #include "skin/element_sections.h"
 #include "skin/function_selector.h"

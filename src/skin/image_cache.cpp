@@ -1,9 +1,9 @@
 #include "skin/image_cache.h"
 
 #include "platform/image_decoder.h"
-#include "render/bitmap_alpha.h"
-#include "shell/ascii_case.h"
-#include "skin/skin_text.h"
+#include "base/bitmap_alpha.h"
+#include "base/ascii_case.h"
+#include "base/skin_text.h"
 
 namespace ostrel {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "render/surface.h"
+#include "base/surface.h"
 #include "skin/skin_file_path.h"
 
 namespace ostrel {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "render/surface.h"
+#include "base/surface.h"
 #include "skin/element_header.h"
-#include "skin/function_code.h"
+#include "metrics/function_code.h"
 
 namespace ostrel {
 

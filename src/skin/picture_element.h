@@ -1,7 +1,7 @@
 #pragma once
-#include "render/surface.h"
+#include "base/surface.h"
 #include "skin/element_header.h"
-#include "skin/function_code.h"
+#include "metrics/function_code.h"
 
 namespace ostrel {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/ascii_case.h"
+#include "base/ascii_case.h"
 #include "skin/element_rules.h"
 #include "skin/element_sections.h"
 #include "skin/function_selector.h"

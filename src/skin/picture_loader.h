@@ -1,5 +1,5 @@
 #pragma once
-#include "skin/function_code.h"
+#include "metrics/function_code.h"
 #include "skin/skin.h"
 
 namespace ostrel {

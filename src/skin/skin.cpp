@@ -1,6 +1,6 @@
 #include "skin/skin.h"
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "skin/draw_order.h"
 #include "skin/skin_header_sections.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "render/surface.h"
+#include "base/surface.h"
 #include "skin/button_element.h"
 #include "skin/clock_element.h"
 #include "skin/graph_element.h"

@@ -1,6 +1,5 @@
 #include "skin/skin_catalogue.h"
 
-#include "shell/app_settings.h"
 #include "skin/file_search.h"
 
 namespace ostrel {

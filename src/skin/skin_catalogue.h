@@ -9,6 +9,9 @@ namespace ostrel {
 
 class FileSystem;
 
+// The most bytes the Skin setting holds: a skin file's path below its skin folder.
+inline constexpr std::size_t kSkinSettingMaxBytes = 259;
+
 // The skin menu's id space holds this many skins.
 inline constexpr int kSkinCatalogueLimit = 80;
 // Skin files lie at most this many folder levels below a skin folder.

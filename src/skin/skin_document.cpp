@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "shell/ascii_case.h"
-#include "shell/text_int.h"
-#include "metrics/utf8_text.h"
+#include "base/ascii_case.h"
+#include "base/text_int.h"
+#include "base/utf8_text.h"
 #include "skin/skin_file_text.h"
-#include "skin/skin_text.h"
+#include "base/skin_text.h"
 
 namespace ostrel {
 namespace {

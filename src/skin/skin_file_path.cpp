@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/file_system.h"
-#include "shell/ascii_case.h"
-#include "skin/skin_text.h"
+#include "base/ascii_case.h"
+#include "base/skin_text.h"
 
 namespace ostrel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 
 namespace ostrel {
 namespace {

@@ -1,7 +1,7 @@
 #include "skin/skin_folders.h"
 
 #include "skin/skin_file_path.h"
-#include "skin/skin_text.h"
+#include "base/skin_text.h"
 
 namespace ostrel {
 namespace {

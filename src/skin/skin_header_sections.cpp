@@ -1,9 +1,9 @@
 #include "skin/skin_header_sections.h"
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "platform/image_decoder.h"
-#include "render/vga_colours.h"
-#include "shell/ascii_case.h"
+#include "skin/vga_colours.h"
+#include "base/ascii_case.h"
 #include "skin/image_cache.h"
 #include "skin/skin_document.h"
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "metrics/utf8_text.h"
-#include "shell/ascii_case.h"
+#include "base/utf8_text.h"
+#include "base/ascii_case.h"
 #include "skin/skin_document.h"
 #include "skin/skin_file_text.h"
-#include "skin/skin_text.h"
+#include "base/skin_text.h"
 
 namespace ostrel {
 

@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <string_view>
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "skin/skin_catalogue.h"
 #include "skin/skin_document.h"
 #include "skin/skin_file_path.h"
 #include "skin/skin_name_peek.h"
-#include "skin/skin_text.h"
+#include "base/skin_text.h"
 
 namespace ostrel {
 namespace {

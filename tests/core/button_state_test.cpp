@@ -6,7 +6,7 @@
 
 #include "fakes/fake_input.h"
 #include "fakes/fake_main_window.h"
-#include "render/surface.h"
+#include "base/surface.h"
 
 namespace ostrel {
 namespace {

@@ -18,7 +18,8 @@
 #include "shell/context_menu.h"
 #include "shell/hotkey_registration.h"
 #include "shell/command_ids.h"
-#include "skin/skin_activation.h"
+#include "shell/skin_activation.h"
+#include "shell/tick_driver.h"
 #include "skin/skin_folders.h"
 #include "support/fake_app_platform.h"
 

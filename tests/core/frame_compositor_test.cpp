@@ -50,7 +50,7 @@ protected:
     }
 
     void Compose(ComposeMode mode, const Skin* which) {
-        ComposeFrame(window, buffer, which, *store, tick, settings, mode);
+        ComposeFrame(window, buffer, which, *store, request, mode);
     }
     void Compose(ComposeMode mode) { Compose(mode, &skin); }
 
@@ -65,8 +65,7 @@ protected:
     BackBuffer buffer;
     test::RecordingCanvas* canvas = nullptr;
     test::FakeMainWindow window;
-    TickState tick;
-    AppSettings settings;
+    FrameRequest request;
 };
 
 TEST(WindowAlpha, FollowsTheTransparencyLevels) {
@@ -77,7 +76,7 @@ TEST(WindowAlpha, FollowsTheTransparencyLevels) {
 }
 
 TEST_F(ComposedSkin, AFullFrameDrawsEveryElementWithTheButtonOnTop) {
-    tick.EffectiveTransparency = 50;
+    request.transparency = 50;
     Compose(ComposeMode::Full);
     ASSERT_EQ(window.count(test::WindowCall::PushFrame), 1);
     EXPECT_EQ(window.lastAlpha, 127);
@@ -121,7 +120,7 @@ TEST_F(ComposedSkin, AButtonWithALowerZOrderStillCoversALabel) {
 }
 
 TEST_F(ComposedSkin, CycleNoneDrawsOnlyTheBackgroundAndTheButtons) {
-    tick.RedrawCycle = 0;
+    request.redrawCycle = 0;
     Compose(ComposeMode::Full);
     for (int y = 0; y < 6; ++y) {
         for (int x = 1; x < 12; ++x) {
@@ -137,7 +136,7 @@ TEST_F(ComposedSkin, AButtonsOnlyFrameChangesOnlyTheButtonsRectangles) {
     const Surface full = window.lastFrame;
     strip = Surface(4, 2, 0xFFFFFFFFu);  // would show if the picture were drawn again
     skin.buttons[0].state = ButtonState::Pressed;
-    tick.EffectiveTransparency = 10;
+    request.transparency = 10;
     Compose(ComposeMode::ButtonsOnly);
     ASSERT_EQ(window.count(test::WindowCall::PushFrame), 2);
     EXPECT_EQ(window.lastAlpha, 229);
@@ -172,7 +171,7 @@ TEST_F(ComposedSkin, AButtonsOnlyFrameSendsOnlyTheButtonsAreaWhileTheAlphaHolds)
         {ComposeMode::ButtonsOnly, 50, true, test::WindowCall::PushFrame},  // the last one failed
     };
     for (const auto& step : steps) {
-        tick.EffectiveTransparency = step.transparency;
+        request.transparency = step.transparency;
         window.pushSucceeds = step.pushSucceeds;
         Compose(step.mode);
         ASSERT_FALSE(window.calls.empty());
@@ -188,9 +187,9 @@ TEST_F(ComposedSkin, NothingIsComposedOrPushedWhileMinimisedOrWithoutASkin) {
     buffer.frame = Surface(12, 6, kStale);
     for (const ComposeMode mode : {ComposeMode::Full, ComposeMode::ButtonsOnly}) {
         Compose(mode, nullptr);
-        settings.WinMin = 1;
+        request.minimised = true;
         Compose(mode);
-        settings.WinMin = 0;
+        request.minimised = false;
     }
     EXPECT_EQ(window.count(test::WindowCall::PushFrame), 0);
     EXPECT_EQ(buffer.frame.pixels, Surface(12, 6, kStale).pixels);

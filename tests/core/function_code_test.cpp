@@ -1,4 +1,4 @@
-#include "skin/function_code.h"
+#include "metrics/function_code.h"
 
 #include <gtest/gtest.h>
 

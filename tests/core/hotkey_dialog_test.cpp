@@ -7,7 +7,7 @@
 #include "fakes/fake_dialogs.h"
 #include "platform/hotkeys.h"
 #include "resources/dialog_templates.h"
-#include "shell/key_name_table.h"
+#include "platform/key_name_table.h"
 
 namespace ostrel {
 namespace {

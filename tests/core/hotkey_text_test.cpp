@@ -5,7 +5,7 @@
 #include <set>
 
 #include "platform/hotkeys.h"
-#include "shell/key_name_table.h"
+#include "platform/key_name_table.h"
 
 namespace ostrel::test {
 namespace {

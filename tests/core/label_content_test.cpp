@@ -1,4 +1,5 @@
-#include "metrics/label_content.h"
+#include "render/label_content.h"
+#include "render/label_painter.h"
 
 #include <gtest/gtest.h>
 

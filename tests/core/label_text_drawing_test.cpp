@@ -7,7 +7,7 @@
 
 #include "fakes/fake_canvas.h"
 #include "fakes/fake_font_provider.h"
-#include "metrics/label_content.h"
+#include "render/label_content.h"
 
 namespace ostrel {
 namespace {

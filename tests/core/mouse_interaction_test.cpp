@@ -9,7 +9,7 @@
 #include "fakes/fake_input.h"
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_timers.h"
-#include "render/surface.h"
+#include "base/surface.h"
 #include "shell/app_settings.h"
 #include "shell/app_state.h"
 #include "shell/command_ids.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_canvas.h"
-#include "render/matrix.h"
+#include "base/matrix.h"
 
 namespace ostrel {
 namespace {

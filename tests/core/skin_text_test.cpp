@@ -1,4 +1,4 @@
-#include "skin/skin_text.h"
+#include "base/skin_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 
 namespace ostrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/vga_colours.h"
+#include "skin/vga_colours.h"
 
 #include <gtest/gtest.h>
 

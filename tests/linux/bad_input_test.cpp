@@ -7,7 +7,7 @@
 #include "platform/linux/posix_file_system.h"
 #include "shell/profile_file.h"
 #include "shell/settings_file.h"
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "skin/skin_document.h"
 #include "support/temp_dir.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 
 namespace ostrel::test {
 namespace {

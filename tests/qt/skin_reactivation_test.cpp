@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "metrics/label_content.h"
+#include "render/label_content.h"
+#include "render/label_painter.h"
 #include "platform/linux/iconv_text_codec.h"
 #include "platform/linux/posix_file_system.h"
 #include "platform/qt/qt_canvas.h"

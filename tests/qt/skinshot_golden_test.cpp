@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "frame_comparison.h"
-#include "platform/geometry.h"
+#include "base/geometry.h"
 #include "skinshot_process.h"
 #include "support/temp_dir.h"
 

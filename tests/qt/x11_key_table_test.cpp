@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "platform/hotkeys.h"
-#include "shell/key_name_table.h"
+#include "platform/key_name_table.h"
 
 namespace ostrel {
 namespace {

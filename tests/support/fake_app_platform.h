@@ -16,7 +16,7 @@
 #include "fakes/fake_text_codec.h"
 #include "fakes/fake_timers.h"
 #include "fakes/fake_tray.h"
-#include "platform/geometry.h"
+#include "base/geometry.h"
 #include "shell/app_platform.h"
 
 namespace ostrel::test {

@@ -8,7 +8,7 @@
 
 #include "platform/qt/qt_font_provider.h"
 #include "platform/qt/qt_image_decoder.h"
-#include "shell/ascii_case.h"
+#include "base/ascii_case.h"
 #include "skin/skin.h"
 #include "skin/skin_diagnostics.h"
 #include "skin/skin_document.h"

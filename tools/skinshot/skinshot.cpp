@@ -20,7 +20,7 @@
 #include "platform/qt/qt_image_decoder.h"
 #include "platform/qt/qt_surface_image.h"
 #include "render/frame_compositor.h"
-#include "shell/ascii_case.h"
+#include "base/ascii_case.h"
 #include "shell/tick_driver.h"
 #include "skin/element_loaders.h"
 #include "skin/skin_document.h"

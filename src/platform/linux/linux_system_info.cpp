@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "metrics/metric_store.h"
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "platform/linux/block_devices.h"
 #include "platform/linux/sysfs_net.h"
 

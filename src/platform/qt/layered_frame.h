@@ -4,7 +4,7 @@
 #include <QBitmap>
 #include <QImage>
 
-#include "render/surface.h"
+#include "base/surface.h"
 
 namespace ostrel {
 

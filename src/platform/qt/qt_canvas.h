@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "render/text_cache_slots.h"
+#include "base/text_cache_slots.h"
 
 namespace ostrel {
 

@@ -1,4 +1,4 @@
-#include "skin/skin_activation.h"
+#include "shell/skin_activation.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/geometry.h"
+#include "base/geometry.h"
 
 namespace ostrel {
 

@@ -1,6 +1,6 @@
-#include "skin/skin_text.h"
+#include "base/skin_text.h"
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 
 namespace ostrel {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
 
 namespace ostrel {
 

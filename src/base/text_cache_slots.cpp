@@ -1,4 +1,4 @@
-#include "render/text_cache_slots.h"
+#include "base/text_cache_slots.h"
 
 namespace ostrel {
 

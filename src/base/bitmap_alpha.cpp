@@ -1,4 +1,4 @@
-#include "render/bitmap_alpha.h"
+#include "base/bitmap_alpha.h"
 
 namespace ostrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/text_int.h"
+#include "base/text_int.h"
 
 namespace ostrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/matrix.h"
+#include "base/matrix.h"
 
 #include <cmath>
 #include <numbers>

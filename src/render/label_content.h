@@ -3,8 +3,6 @@
 #include <string>
 
 #include "metrics/metric_store.h"
-#include "platform/canvas.h"
-#include "render/surface.h"
 #include "skin/label_element.h"
 
 namespace ostrel {
@@ -24,13 +22,5 @@ enum class MaxSpeedMode : int {
 // value yet, not a number).
 int MakeLabelText(const LabelElement& label, const MetricStore& store, MaxSpeedMode maxSpeedMode,
                   std::string& text);
-
-struct SkinConfig;
-
-// Draws the label's current text into the frame: font labels through the
-// frame's canvas, bitmap-font labels by copying strip cells, keyed when the
-// label has a TransColor. A label without a value draws nothing.
-void DrawLabel(const LabelElement& label, const MetricStore& store, const SkinConfig& config,
-               Surface& frame, Canvas& canvas);
 
 }  // namespace ostrel

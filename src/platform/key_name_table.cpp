@@ -1,4 +1,4 @@
-#include "shell/key_name_table.h"
+#include "platform/key_name_table.h"
 
 namespace ostrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "render/surface.h"
+#include "base/surface.h"
 
 namespace ostrel {
 
