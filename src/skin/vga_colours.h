@@ -1,5 +1,5 @@
 #pragma once
-#include "render/surface.h"
+#include "base/surface.h"
 
 namespace ostrel {
 
