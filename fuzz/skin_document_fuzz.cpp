@@ -21,11 +21,11 @@ bool WellFormed(const std::string& text, size_t maxBytes) {
 void CheckLookups(const SkinDocument& document) {
     for (size_t i = 0; i < document.sections.size(); ++i) {
         const SkinSection& section = document.sections[i];
-        fuzz::Require(WellFormed(section.name, kSkinSectionNameMaxBytes + 9));
+        fuzz::Require(WellFormed(section.name, kSkinSectionNameLimit + 9));
         const int handle = static_cast<int>(i) + 1;
         for (const SkinEntry& entry : section.entries) {
-            fuzz::Require(WellFormed(entry.key, kSkinTextMaxBytes));
-            fuzz::Require(WellFormed(entry.value, kSkinTextMaxBytes));
+            fuzz::Require(WellFormed(entry.key, kSkinTextLimit));
+            fuzz::Require(WellFormed(entry.value, kSkinTextLimit));
             fuzz::Require(FindValue(document, handle, entry.key) != nullptr);
             GetInt(document, entry.key, handle, 0);
             GetColor(document, entry.key, handle, 0);

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IconvTextCodec codec;
     std::string name = "unchanged";
     if (PeekSkinName(files, codec, path, name) == 1) {
-        fuzz::Require(name.size() <= kSkinTextMaxBytes && IsValidUtf8(name));
+        fuzz::Require(name.size() <= kSkinTextLimit && IsValidUtf8(name));
         fuzz::Require(name.find('\0') == std::string::npos);
     } else {
         fuzz::Require(name == "unchanged");

@@ -61,4 +61,35 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+Utf8Census CountUtf8(std::string_view text) {
+    Utf8Census census;
+    while (!text.empty()) {
+        const size_t length = ValidSequenceLength(text);
+        if (length == 0) {
+            ++census.invalidBytes;
+            text.remove_prefix(1);
+            continue;
+        }
+        if (length > 1) ++census.multiByteCharacters;
+        text.remove_prefix(length);
+    }
+    return census;
+}
+
+std::string Utf8WithReplacements(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const size_t length = ValidSequenceLength(text);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            text.remove_prefix(1);
+            continue;
+        }
+        out.append(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return out;
+}
+
 }  // namespace ostrel

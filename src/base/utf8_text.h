@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace ostrel {
@@ -16,5 +17,17 @@ std::string_view Utf8Prefix(std::string_view text, size_t maxBytes);
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. Files that
 // fail it are taken to be in the legacy encoding.
 bool IsValidUtf8(std::string_view text);
+
+// How a text reads as UTF-8: characters of more than one byte that are valid,
+// and bytes that belong to no valid character.
+struct Utf8Census {
+    size_t multiByteCharacters = 0;
+    size_t invalidBytes = 0;
+};
+Utf8Census CountUtf8(std::string_view text);
+
+// The text with every byte that belongs to no valid character replaced by
+// U+FFFD, so that it is valid UTF-8.
+std::string Utf8WithReplacements(std::string_view text);
 
 }  // namespace ostrel

@@ -1,8 +1,7 @@
 #include "dialogs/description_text.h"
 
-#include "base/utf8_text.h"
 #include "platform/file_system.h"
-#include "platform/text_codec.h"
+#include "skin/skin_file_text.h"
 
 namespace ostrel {
 
@@ -20,15 +19,15 @@ std::string_view WithoutCutCharacter(std::string_view text) {
     return text;
 }
 
-std::string OnlyPairedLineBreaks(std::string_view text) {
+std::string WithLineFeedBreaks(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+        if (c == '\r') {
             shown += '\n';
-            ++i;
-        } else if (c != '\r' && c != '\n') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
             shown += c;
         }
     }
@@ -50,8 +49,10 @@ int ReadTextFile(const FileSystem& files, const std::string& path, std::string& 
 std::string DescriptionText(std::string_view bytes, const TextCodec& codec) {
     bytes = bytes.substr(0, bytes.find('\0'));
     const std::string_view whole = WithoutCutCharacter(bytes);
-    if (IsValidUtf8(whole)) return OnlyPairedLineBreaks(whole);
-    return OnlyPairedLineBreaks(codec.ShiftJisToUtf8(bytes));
+    const SkinTextEncoding encoding = DetectSkinTextEncoding(whole);
+    // Only a UTF-8 text can end in a character that the limit cut short.
+    return WithLineFeedBreaks(
+        DecodeSkinTextAs(encoding == SkinTextEncoding::Utf8 ? whole : bytes, encoding, codec));
 }
 
 }  // namespace ostrel

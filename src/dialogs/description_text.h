@@ -17,11 +17,11 @@ inline constexpr std::size_t kDescriptionMaxBytes = 20000;
 // cannot be read.
 int ReadTextFile(const FileSystem& files, const std::string& path, std::string& bytes);
 
-// The text the description box shows for those bytes: it ends at a zero byte, is
-// taken as UTF-8 when it is that (a character cut by the size limit dropped), else
-// converted from Shift_JIS. Only CR LF pairs break lines, as in the text box the
-// skins were written for; a lone CR or LF shows as nothing, so a file with bare
-// line feeds reads as one long line.
+// The text the description box shows for those bytes: it ends at a zero byte and
+// is decoded as a skin.ini is (UTF-8, also with a few stray bytes, else Shift_JIS;
+// a character cut by the size limit dropped). CR LF, a lone LF and a lone CR each
+// break a line: description files are written on every kind of system, and a
+// file with bare line feeds (as every file written on Linux has) keeps its lines.
 std::string DescriptionText(std::string_view bytes, const TextCodec& codec);
 
 }  // namespace ostrel

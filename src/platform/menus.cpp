@@ -25,6 +25,16 @@ MenuItem MenuSubmenu(std::string text) {
     return item;
 }
 
+std::string MenuLiteralText(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        shown += c;
+        if (c == '&') shown += '&';
+    }
+    return shown;
+}
+
 int InsertMenuItemAt(Menu& menu, int position, MenuItem item) {
     if (position < 0 || position > static_cast<int>(menu.items.size())) return 0;
     menu.items.insert(menu.items.begin() + position, std::move(item));

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/geometry.h"
@@ -29,6 +30,10 @@ struct MenuItem {
 MenuItem MenuCommand(int commandId, std::string text);
 MenuItem MenuSeparator();
 MenuItem MenuSubmenu(std::string text);
+
+// A text that is not menu syntax (a skin's name, a folder name, a drive or
+// interface name) as an entry text that shows it as written: every '&' doubled.
+std::string MenuLiteralText(std::string_view text);
 
 // The menu builder inserts by position and greys by position, while check marks
 // are set by command id anywhere below a level, so the model offers the same three

@@ -37,7 +37,8 @@ public:
 
     virtual bool FileExists(const std::string& path) const = 0;
     // Opens a web or mail address with the user's programs. Only http, https
-    // and mailto addresses are opened; 1 when handed on, 0 otherwise.
+    // and mailto addresses are opened, and what AddressToOpen makes of a
+    // "www." or bare host address; 1 when handed on, 0 otherwise.
     virtual int OpenAddress(const std::string& address) = 0;
     // The name the desktop shows for drive `letter` ('A' to 'Z'); empty when
     // it has none.

@@ -81,7 +81,8 @@ void FillInterfaces(const ContextMenuSources& sources, MenuTables& tables, Menu&
         if (!slot.present) continue;
         const int n = static_cast<int>(tables.MenuInterfaceKeys.size());
         tables.MenuInterfaceKeys.push_back(slot.macText);
-        AddChecked(submenu, CmdToggleInterface + n, slot.description, slot.selected == 1);
+        AddChecked(submenu, CmdToggleInterface + n, MenuLiteralText(slot.description),
+                   slot.selected == 1);
     }
 }
 
@@ -100,7 +101,7 @@ void FillDrives(const ContextMenuSources& sources, MenuTables& tables, Menu& sub
         const char letter = static_cast<char>('A' + i);
         const int n = static_cast<int>(tables.MenuDriveLetters.size());
         tables.MenuDriveLetters.push_back(letter);
-        AddChecked(submenu, CmdToggleDrive + n, DriveText(sources.shell, letter),
+        AddChecked(submenu, CmdToggleDrive + n, MenuLiteralText(DriveText(sources.shell, letter)),
                    slot.selected == 1);
     }
 }

@@ -34,7 +34,8 @@ SkinMenuWalk AfterSubtree(const SkinMenuWalk& walk, std::size_t folder) {
 }
 
 void AppendSkin(SkinMenuWalk& walk, Menu& menu, int& position) {
-    menu.items.push_back(MenuCommand(CmdSelectSkin + walk.skinNumber, NodeAt(walk, walk.cursor).name));
+    menu.items.push_back(MenuCommand(CmdSelectSkin + walk.skinNumber,
+                                     MenuLiteralText(NodeAt(walk, walk.cursor).name)));
     ++walk.cursor;
     ++walk.skinNumber;
     ++position;
@@ -58,7 +59,7 @@ void FillLevel(SkinMenuWalk& walk, int parent, Menu& menu) {
         } else if (node.isFolder) {
             const std::size_t folder = walk.cursor;
             const SkinMenuWalk after = AfterSubtree(walk, folder);
-            if (Menu* submenu = InsertSubmenu(menu, position, node.name)) {
+            if (Menu* submenu = InsertSubmenu(menu, position, MenuLiteralText(node.name))) {
                 FillLevel(walk, static_cast<int>(folder), *submenu);
                 ++position;
             }

@@ -1,8 +1,9 @@
 #include "skin/button_loader.h"
 
-#include "base/utf8_text.h"
+
 #include "skin/element_rules.h"
 #include "skin/element_sections.h"
+#include "skin/skin_text_limit.h"
 
 namespace ostrel {
 namespace {
@@ -22,8 +23,8 @@ int ReadButton(SkinBuildContext& context, Skin& skin, int handle, int index,
     button.x = at.x;
     button.y = at.y;
     if (button.function == FunctionCode::SkinChange) {
-        button.targetSkin = std::string(
-            Utf8Prefix(GetString(document, "Skin", handle, ""), kSkinTextMaxBytes));
+        button.targetSkin = std::string(SkinTextPrefix(GetString(document, "Skin", handle, ""),
+                                                       document.encoding, kSkinTextLimit));
         if (button.targetSkin.empty()) {
             return RejectSection(context, handle, SectionFault::SkinChangeWithoutSkin);
         }

@@ -29,7 +29,7 @@ const SkinFont* GetSkinFont(FontCache& cache, FontProvider& provider, std::strin
     if (cache.entries.size() == cache.entries.capacity()) {
         cache.entries.reserve(cache.entries.size() + kGrowth);
     }
-    const std::string_view storedFace = Utf8Prefix(face, kSkinTextMaxBytes);
+    const std::string_view storedFace = Utf8Prefix(face, kSkinTextLimit);
     if (const SkinFont* cached = FindFont(cache, storedFace, size, bold, italic, underline)) {
         return cached;
     }

@@ -3,13 +3,13 @@
 #include "metrics/format_date.h"
 #include "metrics/format_number.h"
 #include "metrics/format_text.h"
-#include "base/utf8_text.h"
 #include "base/ascii_case.h"
 #include "skin/element_rules.h"
 #include "skin/font_cache.h"
 #include "skin/function_selector.h"
 #include "skin/skin.h"
 #include "skin/skin_document.h"
+#include "skin/skin_text_limit.h"
 
 namespace ostrel {
 namespace {
@@ -131,10 +131,10 @@ int ReadFormat(const SkinDocument& doc, int handle, LabelElement& label) {
     const std::string_view value = ReadFormatValue(doc, handle, label.function, label.unit);
     const bool braced = value.find('{') != std::string_view::npos;
     if (kind == FormatKind::OwnText || braced) {
-        label.format = std::string(Utf8Prefix(value, kLabelFormatMaxBytes));
+        label.format = std::string(SkinTextPrefix(value, doc.encoding, kLabelFormatMaxBytes));
     } else {
         const std::string wrapped = std::string("{").append(value).append("}");
-        label.format = std::string(Utf8Prefix(wrapped, kLabelFormatMaxBytes));
+        label.format = std::string(SkinTextPrefix(wrapped, doc.encoding, kLabelFormatMaxBytes));
     }
     const bool checked = label.style == LabelStyle::Bitmap || !braced;
     return checked ? PassesFormatCheck(kind, label.format) : 1;

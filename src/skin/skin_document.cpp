@@ -8,6 +8,7 @@
 #include "base/utf8_text.h"
 #include "skin/skin_file_text.h"
 #include "base/skin_text.h"
+#include "skin/skin_text_limit.h"
 
 namespace ostrel {
 namespace {
@@ -19,8 +20,8 @@ struct ReadState {
     std::ptrdiff_t current = -1;  // section added last by this read, -1 before any
 };
 
-std::string StoredText(std::string_view text, std::size_t maxBytes) {
-    return std::string(Utf8Prefix(text, maxBytes));
+std::string_view Limited(const ReadState& state, std::string_view text, std::size_t limit) {
+    return SkinTextPrefix(text, state.document.encoding, limit);
 }
 
 void AddHeader(ReadState& state, std::string_view line) {
@@ -31,7 +32,7 @@ void AddHeader(ReadState& state, std::string_view line) {
     char number[16];
     std::snprintf(number, sizeof number, "#%08x", state.headerNumber);
     SkinSection section;
-    section.name = AsciiUpperCopy(Utf8Prefix(name, kSkinSectionNameMaxBytes)) + number;
+    section.name = AsciiUpperCopy(Limited(state, name, kSkinSectionNameLimit)) + number;
     section.line = state.line;
     state.document.sections.push_back(std::move(section));
     state.current = static_cast<std::ptrdiff_t>(state.document.sections.size()) - 1;
@@ -44,8 +45,8 @@ void AddKeyLine(ReadState& state, std::string_view line) {
     const std::string_view key = TrimText(line.substr(0, equals));
     if (key.empty()) return;
     SkinEntry entry;
-    entry.key = AsciiUpperCopy(Utf8Prefix(key, kSkinTextMaxBytes));
-    entry.value = StoredText(TrimText(line.substr(equals + 1)), kSkinTextMaxBytes);
+    entry.key = AsciiUpperCopy(Limited(state, key, kSkinTextLimit));
+    entry.value = std::string(Limited(state, TrimText(line.substr(equals + 1)), kSkinTextLimit));
     state.document.sections[static_cast<std::size_t>(state.current)].entries.push_back(
         std::move(entry));
 }
@@ -78,14 +79,16 @@ const SkinSection* SectionOf(const SkinDocument& document, int handle) {
 
 }  // namespace
 
-std::string_view TakeSkinLinePiece(std::string_view& text) {
-    std::size_t length = std::min(text.size(), kSkinLinePieceMaxBytes);
-    const std::size_t lineEnd = text.substr(0, length).find('\n');
-    if (lineEnd != std::string_view::npos) {
-        length = lineEnd + 1;
-    } else if (length < text.size()) {
-        length = std::max<std::size_t>(1, Utf8Prefix(text, length).size());
-    }
+std::string_view TakeSkinLinePiece(std::string_view& text, SkinTextEncoding encoding) {
+    // A character takes at most four bytes, so this holds every piece.
+    constexpr std::size_t kPieceMaxBytes = 4 * kSkinLinePieceLimit;
+    const std::string_view ahead = text.substr(0, kPieceMaxBytes);
+    const std::size_t lineEnd = ahead.find('\n');
+    const std::string_view line =
+        lineEnd == std::string_view::npos ? ahead : ahead.substr(0, lineEnd + 1);
+    // The limit counts the line end too, as a line read into the fixed buffer does.
+    std::size_t length = SkinTextPrefix(line, encoding, kSkinLinePieceLimit).size();
+    length = std::max<std::size_t>(1, length);
     const std::string_view piece = text.substr(0, length);
     text.remove_prefix(length);
     return piece;
@@ -108,15 +111,18 @@ std::string_view SkinSectionHeaderName(std::string_view line) {
 int ReadSkinDocument(SkinDocument& document, const FileSystem& files, const TextCodec& codec,
                      const std::string& path) {
     std::string text;
-    if (!ReadSkinFileText(files, codec, path, kSkinFileMaxBytes, text)) return 0;
-    AddSkinDocumentText(document, text);
+    SkinTextEncoding encoding = SkinTextEncoding::Utf8;
+    if (!ReadSkinFileText(files, codec, path, kSkinFileMaxBytes, text, &encoding)) return 0;
+    AddSkinDocumentText(document, text, encoding);
     return 1;
 }
 
-void AddSkinDocumentText(SkinDocument& document, std::string_view text) {
+void AddSkinDocumentText(SkinDocument& document, std::string_view text,
+                         SkinTextEncoding encoding) {
+    document.encoding = encoding;
     ReadState state{document};
     while (!text.empty()) {
-        const std::string_view piece = TakeSkinLinePiece(text);
+        const std::string_view piece = TakeSkinLinePiece(text, encoding);
         HandleLine(state, piece);
         // The rest of a line too long for one piece stays on the same line.
         if (piece.back() == '\n') ++state.line;
@@ -169,7 +175,7 @@ int GetInt(const SkinDocument& document, std::string_view key, int handle, int d
 const char* GetString(const SkinDocument& document, std::string_view key, int handle,
                       const char* defaultValue) {
     if (const std::string* value = FindValue(document, handle, key)) return value->c_str();
-    std::string fallback(Utf8Prefix(key, kSkinTextMaxBytes));
+    std::string fallback(Utf8Prefix(key, kSkinTextLimit));
     const std::size_t bitmap = fallback.find("Bitmap");
     if (bitmap != std::string::npos) fallback.replace(bitmap, std::string::npos, "Image");
     if (const std::string* value = FindValue(document, handle, fallback)) return value->c_str();

@@ -4,17 +4,20 @@
 #include <string_view>
 #include <vector>
 
+#include "skin/skin_file_text.h"
+
 namespace ostrel {
 
 class FileSystem;
 class TextCodec;
 
-// Keys, values and stored section names hold at most this many bytes.
-inline constexpr std::size_t kSkinTextMaxBytes = 99;
+// Keys, values and stored section names hold at most this many characters (of a
+// UTF-8 file; bytes of a Shift_JIS file).
+inline constexpr std::size_t kSkinTextLimit = 99;
 // Room for the name written between the brackets, leaving "#" and eight digits.
-inline constexpr std::size_t kSkinSectionNameMaxBytes = 90;
-// A physical line longer than this is handled as several lines.
-inline constexpr std::size_t kSkinLinePieceMaxBytes = 499;
+inline constexpr std::size_t kSkinSectionNameLimit = 90;
+// A physical line longer than this (counted as above) is handled as several lines.
+inline constexpr std::size_t kSkinLinePieceLimit = 499;
 // Real skin files are a few tens of kilobytes; the cap keeps a broken or hostile
 // file from taking more than a few tens of megabytes once parsed.
 inline constexpr std::size_t kSkinFileMaxBytes = 1024 * 1024;
@@ -37,6 +40,9 @@ struct SkinSection {
 // the sorted table; 0 or any other number outside it names no section.
 struct SkinDocument {
     std::vector<SkinSection> sections;  // sorted by name
+    // What the file was written in; its texts are UTF-8 here, but their limits
+    // count as the file did.
+    SkinTextEncoding encoding = SkinTextEncoding::Utf8;
 };
 
 // Adds the sections and entries of the file to the document and sorts it. Returns 1,
@@ -44,15 +50,18 @@ struct SkinDocument {
 int ReadSkinDocument(SkinDocument& document, const FileSystem& files, const TextCodec& codec,
                      const std::string& path);
 
-// The same for text that is already UTF-8 with LF line ends.
-void AddSkinDocumentText(SkinDocument& document, std::string_view text);
+// The same for text that is already UTF-8 with LF line ends, read from a file
+// in `encoding`.
+void AddSkinDocumentText(SkinDocument& document, std::string_view text,
+                         SkinTextEncoding encoding = SkinTextEncoding::Utf8);
 
 void ReleaseSkinDocument(SkinDocument& document);
 
-// Takes the next line of at most kSkinLinePieceMaxBytes bytes, its line end
-// included, off the front of text. A longer line is split before a character,
-// never inside one, and its rest comes as the next line.
-std::string_view TakeSkinLinePiece(std::string_view& text);
+// Takes the next line of at most kSkinLinePieceLimit units of a file in
+// `encoding`, its line end included, off the front of text. A longer line is
+// split before a character, never inside one, and its rest comes as the next line.
+std::string_view TakeSkinLinePiece(std::string_view& text,
+                                   SkinTextEncoding encoding = SkinTextEncoding::Utf8);
 
 // What a line piece says: its text up to any NUL byte, trimmed; empty for a
 // blank line and for a comment ("#" or ";" first).

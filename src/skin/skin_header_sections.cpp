@@ -1,11 +1,12 @@
 #include "skin/skin_header_sections.h"
 
-#include "base/utf8_text.h"
+
 #include "platform/image_decoder.h"
 #include "skin/vga_colours.h"
 #include "base/ascii_case.h"
 #include "skin/image_cache.h"
 #include "skin/skin_document.h"
+#include "skin/skin_text_limit.h"
 
 namespace ostrel {
 namespace {
@@ -20,7 +21,8 @@ int FirstSection(const SkinDocument& document, std::string_view word) {
 }
 
 std::string SkinText(const SkinDocument& document, int handle, std::string_view key) {
-    return std::string(Utf8Prefix(GetString(document, key, handle, ""), kSkinTextMaxBytes));
+    return std::string(
+        SkinTextPrefix(GetString(document, key, handle, ""), document.encoding, kSkinTextLimit));
 }
 
 Surface LoadSkinIcon(SkinBuildContext& context, const Skin& skin, const char* name) {

@@ -10,6 +10,7 @@
 #include "skin/skin_file_path.h"
 #include "skin/skin_name_peek.h"
 #include "base/skin_text.h"
+#include "skin/skin_text_limit.h"
 
 namespace ostrel {
 namespace {
@@ -29,7 +30,8 @@ int AddNode(SkinTree& tree, int parent, int isFolder, std::string_view name) {
     SkinTreeNode node;
     node.parent = parent;
     node.isFolder = isFolder;
-    node.name = std::string(Utf8Prefix(name, kSkinTextMaxBytes));
+    // Folder names are UTF-8; a skin's own name comes already cut as its file counts.
+    node.name = std::string(SkinTextPrefix(name, SkinTextEncoding::Utf8, kSkinTextLimit));
     tree.nodes.push_back(std::move(node));
     if (parent >= 0) ++tree.nodes[static_cast<std::size_t>(parent)].childCount;
     return static_cast<int>(tree.nodes.size()) - 1;

@@ -246,6 +246,22 @@ TEST_F(ContextMenuTest, ListsPresentInterfacesAndDrivesInSlotOrder) {
     EXPECT_EQ(tables.MenuDriveLetters, "CD");
 }
 
+// Names come from skins and from the system, not from the menu's own texts:
+// an '&' in them is a character to show, not a mnemonic mark.
+TEST_F(ContextMenuTest, ShowsAmpersandsInNamesAsWritten) {
+    AddSkin("Net & Disk/skin.ini", "Net & Disk");
+    AddSkin("R&D/One/skin.ini", "One & Only");
+    AddSkin("R&D/Two/skin.ini", "Two");
+    AddInterface(0, "aa:aa:aa:aa:aa:aa", "Intel&Co", 0);
+    AddDrive('C', 0);
+    shell.driveNames[2] = "Data & Backup (C:)";
+    const Menu menu = Make();
+    EXPECT_EQ(Submenu(menu, "スキン"), (Lines{"Net && Disk #20101", "R&&D >",
+                                             "  One && Only #20102", "  Two #20103"}));
+    EXPECT_EQ(Submenu(menu, "インターフェース"), (Lines{"Intel&&Co #20301"}));
+    EXPECT_EQ(Submenu(menu, "ドライブ"), (Lines{"Data && Backup (C:) #20501"}));
+}
+
 TEST(BuildContextMenu, ShowsTheProgramsMenuWhereAskedAndKeepsItsTables) {
     FakeAppPlatform fakes;
     AppState state;

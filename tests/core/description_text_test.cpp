@@ -32,15 +32,18 @@ TEST(DescriptionText, ReadsAllOfTwentyThousandBytesAndOneLessOfAnythingLonger) {
     EXPECT_EQ(bytes, "");
 }
 
-TEST(DescriptionText, BreaksLinesOnlyAtCrLfAndEndsAtAZeroByte) {
+TEST(DescriptionText, BreaksLinesAtCrLfLfAndCrAndEndsAtAZeroByte) {
     struct Case {
         std::string bytes;
         std::string shown;
     } cases[] = {
         {"one\r\ntwo", "one\ntwo"},
-        {"one\ntwo\nthree", "onetwothree"},
-        {"one\rtwo", "onetwo"},
-        {"a\r\n\r\nb\r", "a\n\nb"},
+        {"one\ntwo\nthree", "one\ntwo\nthree"},
+        {"one\rtwo", "one\ntwo"},
+        {"a\r\n\r\nb\r", "a\n\nb\n"},
+        {"a\n\r\nb\r\rc", "a\n\nb\n\nc"},
+        // Unix line ends in a Shift_JIS file.
+        {"\x82\xA0\n\x93\xFA", "あ\n日"},
         {std::string("seen\0unseen", 11), "seen"},
         {"日本語\r\n", "日本語\n"},
         // A character the size limit cut in two is left out, the rest stays UTF-8.
@@ -48,6 +51,8 @@ TEST(DescriptionText, BreaksLinesOnlyAtCrLfAndEndsAtAZeroByte) {
         {"ab\xF0\x9F\x98", "ab"},
         // Not UTF-8: Shift_JIS.
         {"\x82\xA0\r\n\x93\xFA\x96\x7B", "あ\n日本"},
+        // UTF-8 with one stray byte stays UTF-8.
+        {"日本語の説明\n\x81です", "日本語の説明\n\uFFFDです"},
     };
     for (const Case& c : cases) {
         test::FakeTextCodec codec;

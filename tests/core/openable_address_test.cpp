@@ -31,5 +31,38 @@ TEST(IsOpenableAddress, OnlyWebAndMailAddresses) {
     }
 }
 
+TEST(AddressToOpen, WebHostsWithoutSchemeOpenAsHttpAndNothingElseChanges) {
+    const struct {
+        const char* written;
+        const char* opened;
+    } cases[] = {
+        {"www.example.org", "http://www.example.org"},
+        {"WWW.Example.ORG/skins/", "http://WWW.Example.ORG/skins/"},
+        {"example.org", "http://example.org"},
+        {"skins.example.co.jp:8080/blue?x=1#top", "http://skins.example.co.jp:8080/blue?x=1#top"},
+        {"my-site.example.net/a b", ""},
+        {"https://example.org/", "https://example.org/"},
+        {"mailto:someone@example.org", "mailto:someone@example.org"},
+        {"someone@example.org", ""},
+        {"localhost", ""},
+        {"example.123", ""},
+        {"example.o", ""},
+        {".example.org", ""},
+        {"example..org", ""},
+        {"-bad.example.org", ""},
+        {"example.org:", ""},
+        {"example.org:http", ""},
+        {"file:///etc/passwd", ""},
+        {"javascript:alert(1)", ""},
+        {"C:\\skins\\readme.html", ""},
+        {"/usr/bin/xterm", ""},
+        {"www.example.org\nrm", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AddressToOpen(c.written), c.opened) << c.written;
+    }
+}
+
 }  // namespace
 }  // namespace ostrel

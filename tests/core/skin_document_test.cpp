@@ -183,21 +183,34 @@ struct ByteCase {
 
 TEST(SkinDocument, EncodingsLinePiecesAndCuts) {
     const std::string nichi = "\xE6\x97\xA5";  // 日 in UTF-8
-    std::string thirtyTwo;
-    for (int i = 0; i < 32; ++i) thirtyTwo += nichi;
-    std::string forty;
-    for (int i = 0; i < 40; ++i) forty += nichi;
+    const std::string nichiSjis = "\x93\xFA";
+    const auto times = [](const std::string& text, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += text;
+        return out;
+    };
     const ByteCase cases[] = {
         {"utf-8 with mark", "\xEF\xBB\xBF[A]\nk=" + nichi + "\n", "k", nichi, 0},
         {"utf-8 without mark", "[A]\nk=" + nichi + "\n", "k", nichi, 0},
         {"shift_jis", "[A]\nk=\x93\xFA\x96\x7B\n", "k", "\xE6\x97\xA5\xE6\x9C\xAC", 1},
         {"shift_jis key", "[A]\n\xB1=1\n", "\xEF\xBD\xB1", "1", 1},
         {"cr lf", "[A]\r\nk=v\r\nj=w\r\n", "j", "w", 0},
-        {"cut before a character", "[A]\nk=a" + forty + "\n", "k", "a" + thirtyTwo, 0},
+        {"utf-8 with a stray byte", "[A]\nk=" + times(nichi, 4) + "\x81\n", "k",
+         times(nichi, 4) + "\xEF\xBF\xBD", 0},
+        {"utf-8 cut at 99 characters", "[A]\nk=" + times(nichi, 120) + "\n", "k",
+         times(nichi, 99), 0},
+        {"shift_jis cut at 99 bytes", "[A]\nk=" + times(nichiSjis, 60) + "\n", "k",
+         times(nichi, 49), 1},
+        {"shift_jis cut before a character", "[A]\nk=ab" + times(nichiSjis, 60) + "\n", "k",
+         "ab" + times(nichi, 48), 1},
+        {"shift_jis half-width katakana count one byte", "[A]\nk=" + times("\xB1", 120) + "\n",
+         "k", times("\xEF\xBD\xB1", 99), 1},
         {"nul ends the line", std::string("[A]\nk=ab\0cd\n", 12), "k", "ab", 0},
         {"piece of 499 bytes", "[A]\n" + std::string(499, 'x') + "Next=5\n", "Next", "5", 0},
-        {"piece not split inside a character",
-         "[A]\n" + std::string(498, 'x') + nichi + "K=1\n", nichi + "K", "1", 0},
+        {"utf-8 piece of 499 characters",
+         "[A]\n" + std::string(498, 'x') + nichi + nichi + "K=1\n", nichi + "K", "1", 0},
+        {"shift_jis piece not split inside a character",
+         "[A]\n" + std::string(498, 'x') + nichiSjis + "K=1\n", nichi + "K", "1", 1},
         {"long key line cut", "[A]\nk=" + std::string(600, 'v') + "\n", "k",
          std::string(99, 'v'), 0},
     };

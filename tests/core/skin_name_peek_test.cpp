@@ -49,5 +49,35 @@ TEST(PeekSkinName, CutsLongNamesAndFailsOnMissingFiles) {
     EXPECT_EQ(name, "kept");
 }
 
+// The desktop the skins come from counts a name's limit in Shift_JIS bytes:
+// 49 kanji fit there, and fit here whatever the file's encoding.
+TEST(PeekSkinName, CountsTheLimitAsTheFileIsWritten) {
+    const auto times = [](const std::string& text, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += text;
+        return out;
+    };
+    const std::string nichi = "\xE6\x97\xA5";
+    const struct {
+        const char* what;
+        std::string nameBytes;
+        std::string name;
+    } cases[] = {
+        {"shift_jis, 49 kanji", times("\x93\xFA", 49), times(nichi, 49)},
+        {"shift_jis, 50 kanji", times("\x93\xFA", 50), times(nichi, 49)},
+        {"shift_jis, a letter and 50 kanji", "a" + times("\x93\xFA", 50), "a" + times(nichi, 49)},
+        {"utf-8, 49 kanji", times(nichi, 49), times(nichi, 49)},
+        {"utf-8, 120 kanji", times(nichi, 120), times(nichi, 99)},
+    };
+    FakeTextCodec codec;
+    for (const auto& c : cases) {
+        FakeFileSystem files;
+        files.files["/skin/a.ini"] = "[Information]\r\nSkinName=" + c.nameBytes + "\r\n";
+        std::string name;
+        EXPECT_EQ(PeekSkinName(files, codec, "/skin/a.ini", name), 1) << c.what;
+        EXPECT_EQ(name, c.name) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace ostrel::test

@@ -9,6 +9,7 @@
 #include "shell/settings_file.h"
 #include "base/utf8_text.h"
 #include "skin/skin_document.h"
+#include "skin/skin_text_limit.h"
 #include "support/temp_dir.h"
 
 namespace ostrel::test {
@@ -49,13 +50,15 @@ std::vector<BadFile> BadFiles() {
     };
 }
 
-// Whatever the input, the document holds only texts within their limits, valid
+// Whatever the input, the document holds only texts within their limits (as
+// the file's encoding counts them; a character is at most four bytes), valid
 // UTF-8 without NUL bytes, and no more sections than the capped file can name.
 void ExpectWellFormed(const SkinDocument& document) {
     EXPECT_LE(document.sections.size(), kSkinFileMaxBytes / 3);
-    const auto wellFormed = [](const std::string& text) {
-        return text.size() <= kSkinTextMaxBytes && IsValidUtf8(text) &&
-               text.find('\0') == std::string::npos;
+    const auto wellFormed = [&](const std::string& text) {
+        return text.size() <= 4 * kSkinTextLimit &&
+               SkinTextPrefix(text, document.encoding, kSkinTextLimit) == text &&
+               IsValidUtf8(text) && text.find('\0') == std::string::npos;
     };
     for (const SkinSection& section : document.sections) {
         ASSERT_TRUE(wellFormed(section.name)) << section.name;

@@ -64,7 +64,7 @@ TEST(LargeSkin, LoadsEverySectionWithinTheHeapBound) {
         EXPECT_EQ(skin->labels.size(), c.labels);
         EXPECT_EQ(skin->drawOrder.size(), c.labels);
         for (const LabelElement& label : skin->labels) {
-            ASSERT_LE(label.format.size(), kSkinTextMaxBytes);
+            ASSERT_LE(label.format.size(), kSkinTextLimit);
         }
         EXPECT_LE(grown, kSkinHeapBound);
         ReleaseSkin(std::move(skin), caches);

@@ -52,10 +52,11 @@ int FirstSection(const SkinDocument& document, std::string_view word) {
 
 // The name between the brackets as the author wrote it; the stored upper-cased
 // one when the header does not begin its line (the rest of a very long line).
-std::string WrittenName(const std::vector<std::string_view>& lines, const SkinSection& section) {
+std::string WrittenName(const std::vector<std::string_view>& lines, const SkinSection& section,
+                        SkinTextEncoding encoding) {
     if (section.line >= 1 && static_cast<size_t>(section.line) <= lines.size()) {
         std::string_view line = lines[static_cast<size_t>(section.line) - 1];
-        line = SkinLineText(TakeSkinLinePiece(line));
+        line = SkinLineText(TakeSkinLinePiece(line, encoding));
         if (!line.empty() && line[0] == '[') return std::string(SkinSectionHeaderName(line));
     }
     return section.name.substr(0, section.name.rfind('#'));
@@ -133,7 +134,7 @@ void ReportSections(const std::string& iniPath, std::string_view text, const Ski
             reason = UnreadReason(document, handle, skin);
         }
         report.text += iniPath + ":" + std::to_string(section.line) + ": [" +
-                       WrittenName(lines, section) + "] " +
+                       WrittenName(lines, section, document.encoding) + "] " +
                        (reason ? "rejected: " + *reason : std::string("accepted")) + "\n";
         if (reason) ++report.rejected;
     }
@@ -153,11 +154,13 @@ void ReportSections(const std::string& iniPath, std::string_view text, const Ski
 int CheckSkin(const std::string& iniPath, SkinCheckReport& report, std::string& problem) {
     std::string absolute;
     std::string text;
-    if (!AbsoluteIniPath(iniPath, absolute, problem) || !ReadSkinIniText(absolute, text, problem)) {
+    SkinTextEncoding encoding = SkinTextEncoding::Utf8;
+    if (!AbsoluteIniPath(iniPath, absolute, problem) ||
+        !ReadSkinIniText(absolute, text, encoding, problem)) {
         return 0;
     }
     SkinDocument document;
-    AddSkinDocumentText(document, text);
+    AddSkinDocumentText(document, text, encoding);
     RejectedSections rejected(document.sections.size());
     SkinCaches caches;
     QtImageDecoder decoder;

@@ -93,9 +93,10 @@ std::unique_ptr<Skin> BuildSkinFromFile(const std::string& iniPath, SkinCaches& 
                                         QtImageDecoder& decoder, QtFontProvider& fonts,
                                         std::string& problem) {
     std::string text;
-    if (!ReadSkinIniText(iniPath, text, problem)) return nullptr;
+    SkinTextEncoding encoding = SkinTextEncoding::Utf8;
+    if (!ReadSkinIniText(iniPath, text, encoding, problem)) return nullptr;
     SkinDocument document;
-    AddSkinDocumentText(document, text);
+    AddSkinDocumentText(document, text, encoding);
     std::unique_ptr<Skin> skin =
         BuildSkinOf(document, iniPath, caches, decoder, fonts, nullptr, problem);
     ReleaseSkinDocument(document);
@@ -134,10 +135,11 @@ int AbsoluteIniPath(const std::string& given, std::string& path, std::string& pr
     return 1;
 }
 
-int ReadSkinIniText(const std::string& iniPath, std::string& text, std::string& problem) {
+int ReadSkinIniText(const std::string& iniPath, std::string& text, SkinTextEncoding& encoding,
+                    std::string& problem) {
     PosixFileSystem files;
     IconvTextCodec codec;
-    if (!ReadSkinFileText(files, codec, iniPath, kSkinFileMaxBytes, text)) {
+    if (!ReadSkinFileText(files, codec, iniPath, kSkinFileMaxBytes, text, &encoding)) {
         problem = "cannot read " + iniPath;
         return 0;
     }

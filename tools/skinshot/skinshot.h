@@ -12,6 +12,7 @@ class SkinDiagnostics;
 struct Skin;
 struct SkinCaches;
 struct SkinDocument;
+enum class SkinTextEncoding : int;
 
 // The folder whose tree the skin's files are looked up in: the nearest folder
 // named "skin" (any case) above the skin's own folder, as the program keeps
@@ -24,8 +25,10 @@ std::string SkinTreeRootFor(const std::string& skinFolder);
 int AbsoluteIniPath(const std::string& given, std::string& path, std::string& problem);
 
 // The text of the skin.ini at `iniPath`, read as the monitor reads it (UTF-8
-// or Shift_JIS, LF line ends): 1, or 0 with `problem`.
-int ReadSkinIniText(const std::string& iniPath, std::string& text, std::string& problem);
+// or Shift_JIS, LF line ends), and the encoding it was read in: 1, or 0 with
+// `problem`.
+int ReadSkinIniText(const std::string& iniPath, std::string& text, SkinTextEncoding& encoding,
+                    std::string& problem);
 
 // The skin of `document`, read from `iniPath`, with its images and fonts;
 // the loaders tell `diagnostics`, when given, why they reject a section.

@@ -32,8 +32,9 @@ int QtShell::DeleteAutostartEntry(const std::string& path) { return RemoveFile(p
 
 bool QtShell::FileExists(const std::string& path) const { return PathExists(path); }
 
-int QtShell::OpenAddress(const std::string& address) {
-    if (!IsOpenableAddress(address)) return 0;
+int QtShell::OpenAddress(const std::string& written) {
+    const std::string address = AddressToOpen(written);
+    if (address.empty()) return 0;
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
     if (!url.isValid()) return 0;
     const QString scheme = url.scheme();
