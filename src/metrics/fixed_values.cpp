@@ -118,6 +118,16 @@ int SetInteger(const Line& line, int64_t low, int64_t high, T& field, std::strin
     return 1;
 }
 
+// Bit/s, or -1 for a link whose speed is not known.
+int SetLinkSpeed(const Line& line, uint64_t& field, std::string& problem) {
+    int64_t v = 0;
+    if (!ParseInteger(line.value, -1, INT64_MAX, v)) {
+        return Fail(problem, line.number, "expected a speed in bit/s, or -1 for none");
+    }
+    field = v < 0 ? LinkSpeedUnknown : static_cast<uint64_t>(v);
+    return 1;
+}
+
 void SetText(const Line& line, size_t maxBytes, std::string& field) {
     field = std::string(Utf8Prefix(TrimText(line.value), maxBytes));
 }
@@ -188,7 +198,7 @@ int ApplyInterfaceLine(Context& context, const Line& line, std::string& problem)
             SetText(line, MacTextMaxBytes, slot.macText);
             return 1;
         case F::NetSpeed:
-            return SetInteger(line, 0, UINT32_MAX, slot.speed, problem);
+            return SetLinkSpeed(line, slot.speed, problem);
         case F::NetworkUp:
             return FillHistory(slot.upHistory, slot.historyIndex, line, false, problem);
         case F::NetworkDown:
@@ -198,9 +208,9 @@ int ApplyInterfaceLine(Context& context, const Line& line, std::string& problem)
         case F::NetworkDownMax:
             return SetNumber(line, slot.downMax, problem);
         case F::NetworkUpTotal:
-            return SetInteger(line, 0, UINT32_MAX, slot.outOctets, problem);
+            return SetInteger(line, 0, INT64_MAX, slot.outOctets, problem);
         case F::NetworkDownTotal:
-            return SetInteger(line, 0, UINT32_MAX, slot.inOctets, problem);
+            return SetInteger(line, 0, INT64_MAX, slot.inOctets, problem);
         default:  // NetworkStatus
             return SetInteger(line, 0, UINT32_MAX, slot.operStatus, problem);
     }

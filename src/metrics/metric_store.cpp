@@ -10,6 +10,7 @@ void ClearInterfaceSlot(InterfaceSlot& slot) {
     slot.selectedOrdinal = 0;
     slot.ifIndex = 0;
     slot.macText.clear();
+    slot.keyedByName = 0;
     slot.description.clear();
     slot.ipAddress = 0;
     slot.subnetMask = 0;
@@ -23,8 +24,8 @@ void ClearInterfaceSlot(InterfaceSlot& slot) {
     slot.upHistory.fill(NoValueMark);
     slot.downHistory.fill(NoValueMark);
     slot.ringPos = 0;
-    slot.outOctetRing.fill(0);
-    slot.inOctetRing.fill(0);
+    slot.outOctetRing.fill(NoOctetReading);
+    slot.inOctetRing.fill(NoOctetReading);
     slot.lastSeen = 0;
 }
 

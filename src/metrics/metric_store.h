@@ -19,6 +19,9 @@ constexpr int InterfaceSlotCount = 20;
 constexpr int DriveSlotCount = 26;
 constexpr int ProcessorCounterCount = 13;  // entry 0: all processors, 1..12: one each
 constexpr int OctetRingLength = 4;
+// An octet ring entry without a reading. Not 0: a device made again counts
+// from 0, and that first reading is the base of its first rate.
+constexpr uint64_t NoOctetReading = ~uint64_t{0};
 
 constexpr size_t MacTextMaxBytes = 19;
 constexpr size_t DescriptionMaxBytes = 255;
@@ -62,22 +65,27 @@ struct InterfaceSlot {
     int32_t number = 0;           // display number among displayed slots, 0 when not shown
     int32_t selectedOrdinal = 0;  // position among selected present slots
     uint32_t ifIndex = 0;
-    std::string macText;  // "aa:bb:cc:dd:ee:ff", the slot's identity
+    // The slot's identity: "aa:bb:cc:dd:ee:ff", or the interface's name for
+    // one without a hardware address (tunnels, VPNs, PPP).
+    std::string macText;
+    int32_t keyedByName = 0;  // 1: macText is the name, there is no address to show
     std::string description;
     uint32_t ipAddress = 0;
     uint32_t subnetMask = 0;
-    uint32_t speed = 0;
+    uint64_t speed = 0;  // bit/s; LinkSpeedUnknown: no value
     uint32_t operStatus = 0;
-    uint32_t outOctets = 0;
-    uint32_t inOctets = 0;
+    uint64_t outOctets = 0;
+    uint64_t inOctets = 0;
     double upMax = 0.0;
     double downMax = 0.0;
     int32_t historyIndex = 0;
     DoubleHistory upHistory{};
     DoubleHistory downHistory{};
     int32_t ringPos = 0;
-    std::array<uint32_t, OctetRingLength> outOctetRing{};
-    std::array<uint32_t, OctetRingLength> inOctetRing{};
+    std::array<uint64_t, OctetRingLength> outOctetRing{NoOctetReading, NoOctetReading,
+                                                       NoOctetReading, NoOctetReading};
+    std::array<uint64_t, OctetRingLength> inOctetRing{NoOctetReading, NoOctetReading,
+                                                      NoOctetReading, NoOctetReading};
     int64_t lastSeen = 0;
 };
 

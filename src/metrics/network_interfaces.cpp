@@ -40,10 +40,11 @@ InterfaceSlot* ChooseFreeSlot(MetricStore& store) {
 }
 
 void UpdateSlotFields(InterfaceSlot& slot, const IpAddressRow& address, const InterfaceRow& row,
-                      std::string_view mac) {
+                      const InterfaceKey& key) {
     slot.present = 1;
     slot.ifIndex = row.ifIndex;
-    slot.macText.assign(Utf8Prefix(mac, MacTextMaxBytes));
+    slot.macText.assign(Utf8Prefix(key.view(), MacTextMaxBytes));
+    slot.keyedByName = key.byName ? 1 : 0;
     slot.description.assign(Utf8Prefix(CleanInterfaceDescription(row), DescriptionMaxBytes));
     slot.ipAddress = address.address;
     slot.subnetMask = address.mask;
@@ -54,9 +55,24 @@ void UpdateSlotFields(InterfaceSlot& slot, const IpAddressRow& address, const In
 }
 
 // The octets of the last four ticks; 0 until the ring holds a reading.
-double OctetRate(uint32_t now, uint32_t earlier) {
-    if (earlier == 0) return 0.0;
-    return static_cast<double>(static_cast<uint32_t>(now - earlier));
+double OctetRate(uint64_t now, uint64_t earlier) {
+    if (earlier == NoOctetReading || now < earlier) return 0.0;
+    return static_cast<double>(now - earlier);
+}
+
+// A device made again under the same key (a VPN that reconnects, an adapter
+// plugged in again, a driver reloaded) counts from 0 anew, and so does a
+// counter the system resets. Its rate starts again from the new counters:
+// the difference to the old device's counters is no traffic, and as a rate
+// it would stand as the maximum for ten minutes.
+bool StartsNewCount(const InterfaceSlot& slot, const InterfaceRow& row) {
+    if (slot.ifIndex != 0 && slot.ifIndex != row.ifIndex) return true;
+    const int32_t newest = (slot.ringPos + OctetRingLength - 1) % OctetRingLength;
+    const auto below = [](uint64_t now, uint64_t earlier) {
+        return earlier != NoOctetReading && now < earlier;
+    };
+    return below(row.outOctets, slot.outOctetRing[newest]) ||
+           below(row.inOctets, slot.inOctetRing[newest]);
 }
 
 double HistoryMax(const DoubleHistory& history) {
@@ -94,12 +110,11 @@ int ScanAddressRow(MetricStore& store, const IpAddressRow& address,
                    const std::vector<InterfaceRow>& rows, int32_t tick, int64_t now) {
     const InterfaceRow* row = FindInterfaceRow(rows, address.ifIndex);
     if (row == nullptr) return 1;
-    const MacText mac = MakeMacText(*row);
-    InterfaceSlot* slot = FindSlotByMac(store, mac.view());
+    const InterfaceKey key = MakeInterfaceKey(*row);
+    InterfaceSlot* slot = FindSlotByMac(store, key.view());
     if (slot != nullptr && slot->present == 1) {
-        // An adapter with several addresses (or a second adapter without a
-        // physical address) already had its update on this tick; a second one
-        // would advance its rings twice and halve its rates.
+        // An adapter with several addresses already had its update on this
+        // tick; a second one would advance its rings twice and halve its rates.
         return 1;
     }
     if (slot == nullptr) {
@@ -107,8 +122,11 @@ int ScanAddressRow(MetricStore& store, const IpAddressRow& address,
         if (slot == nullptr) return 0;
         ClearInterfaceSlot(*slot);
         if (row->type == InterfaceTypeEthernet && row->operStatus != 0) slot->selected = 1;
+    } else if (StartsNewCount(*slot, *row)) {
+        slot->outOctetRing.fill(NoOctetReading);
+        slot->inOctetRing.fill(NoOctetReading);
     }
-    UpdateSlotFields(*slot, address, *row, mac.view());
+    UpdateSlotFields(*slot, address, *row, key);
     UpdateRates(*slot, tick);
     slot->lastSeen = now;
     return 1;
@@ -194,6 +212,27 @@ MacText MakeMacText(const InterfaceRow& row) {
     std::snprintf(mac.text.data(), mac.text.size(), "%2.2x:%2.2x:%2.2x:%2.2x:%2.2x:%2.2x", b[0],
                   b[1], b[2], b[3], b[4], b[5]);
     return mac;
+}
+
+bool HasHardwareAddress(const InterfaceRow& row) {
+    const size_t length = std::min<size_t>(row.physAddrLength, row.physAddr.size());
+    return std::any_of(row.physAddr.begin(), row.physAddr.begin() + length,
+                       [](uint8_t byte) { return byte != 0; });
+}
+
+InterfaceKey MakeInterfaceKey(const InterfaceRow& row) {
+    InterfaceKey key;
+    if (HasHardwareAddress(row)) {
+        key.text = MakeMacText(row).text;
+        return key;
+    }
+    // Without an address every such interface (and the loopback, whose address
+    // is all zeros) would share "00:00:00:00:00:00" and so one slot; the name
+    // is what tells them apart and what stays when the device is made again.
+    key.byName = true;
+    const std::string_view name = Utf8Prefix(CleanInterfaceDescription(row), MacTextMaxBytes);
+    std::copy(name.begin(), name.end(), key.text.begin());
+    return key;
 }
 
 std::string_view CleanInterfaceDescription(const InterfaceRow& row) {

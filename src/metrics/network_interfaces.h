@@ -28,6 +28,19 @@ struct MacText {
 };
 MacText MakeMacText(const InterfaceRow& row);
 
+// False for a row whose address is empty or all zeros.
+bool HasHardwareAddress(const InterfaceRow& row);
+
+// The key a slot keeps for an interface: its address text, or, for one
+// without a hardware address, its name (the cleaned description, at most
+// 19 bytes), which the settings then remember in the address's place.
+struct InterfaceKey {
+    std::array<char, 20> text{};
+    bool byName = false;
+    std::string_view view() const { return std::string_view(text.data()); }
+};
+InterfaceKey MakeInterfaceKey(const InterfaceRow& row);
+
 // The description the row reports, without trailing blanks and NULs (the
 // first byte always stays), ended at an inner NUL and cut before the packet
 // scheduler suffix that some systems append.
@@ -37,7 +50,7 @@ std::string_view CleanInterfaceDescription(const InterfaceRow& row);
 double RoundUpMaxSpeed(double max);
 
 // Every tick: binds each adapter with an IPv4 address to the slot that holds
-// its physical address (or the least recently seen free slot), refreshes
+// its key (or the least recently seen free slot), refreshes
 // addresses, counters, rates and maxima, sorts the slots and picks the
 // displayed ones for a skin that shows shownInterfaceCount interfaces.
 // Returns 0 when a table cannot be fetched (nothing is shown on that tick).

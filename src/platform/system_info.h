@@ -92,6 +92,10 @@ constexpr uint32_t OperStatusNonOperational = 0;
 constexpr uint32_t OperStatusConnecting = 3;
 constexpr uint32_t OperStatusOperational = 5;
 
+// A link whose speed the system does not know (no link, a virtual device, a
+// driver that reports none): shown as no value rather than as 0 bit/s.
+inline constexpr uint64_t LinkSpeedUnknown = ~uint64_t{0};
+
 struct InterfaceRow {
     uint32_t ifIndex = 0;
     uint32_t type = 0;
@@ -99,10 +103,12 @@ struct InterfaceRow {
     std::array<uint8_t, 8> physAddr{};
     uint32_t descriptionLength = 0;  // bytes of description that the row reports
     std::array<char, 256> description{};
-    uint32_t speed = 0;  // bit/s
+    uint64_t speed = 0;  // bit/s; LinkSpeedUnknown when the system gives none
     uint32_t operStatus = 0;
-    uint32_t outOctets = 0;  // counters as reported; they wrap at 2^32
-    uint32_t inOctets = 0;
+    // Byte counters since the device was created. They only grow while it
+    // lives; one that goes backwards belongs to a device made again.
+    uint64_t outOctets = 0;
+    uint64_t inOctets = 0;
 };
 
 enum class DriveType : uint32_t {

@@ -99,23 +99,25 @@ LabelValue InterfaceValue(FunctionCode function, const InterfaceSlot& slot, MaxS
         case FunctionCode::SubnetMask:
             return Text(DottedQuad(slot.subnetMask));
         case FunctionCode::MacAddr:
-            return Text(slot.macText);
+            // A slot keyed by the interface's name has no address to show.
+            return slot.keyedByName != 0 ? LabelValue{} : Text(slot.macText);
         case FunctionCode::NetSpeed:
-            return Number(Shown::BitRate, slot.speed);
+            if (slot.speed == LinkSpeedUnknown) return {};
+            return Number(Shown::BitRate, static_cast<double>(slot.speed));
         case FunctionCode::NetworkUp:
             return Number(Shown::ByteAmount, slot.upHistory[slot.historyIndex]);
         case FunctionCode::NetworkUpMax:
             return Number(Shown::ByteAmount,
                           sync ? std::max(slot.upMax, slot.downMax) : slot.upMax);
         case FunctionCode::NetworkUpTotal:
-            return Number(Shown::ByteAmount, slot.outOctets);
+            return Number(Shown::ByteAmount, static_cast<double>(slot.outOctets));
         case FunctionCode::NetworkDown:
             return Number(Shown::ByteAmount, slot.downHistory[slot.historyIndex]);
         case FunctionCode::NetworkDownMax:
             return Number(Shown::ByteAmount,
                           sync ? std::max(slot.downMax, slot.upMax) : slot.downMax);
         case FunctionCode::NetworkDownTotal:
-            return Number(Shown::ByteAmount, slot.inOctets);
+            return Number(Shown::ByteAmount, static_cast<double>(slot.inOctets));
         default:
             return {};
     }

@@ -63,12 +63,14 @@ const AcceptCase kAccepted[] = {
          EXPECT_EQ(slot->selectedOrdinal, 1);
          EXPECT_EQ(Interface(s, 2), nullptr);
      }},
-    {"SecondInterface", "NetworkStatus:2=1\nNetworkDownTotal:2=4294967295\nInterfaceNo:2=5\n",
+    {"SecondInterface",
+     "NetworkStatus:2=1\nNetworkDownTotal:2=6597069766656\nInterfaceNo:2=5\nNetSpeed:2=-1\n",
      [](const MetricStore& s, int32_t) {
          const InterfaceSlot* slot = Interface(s, 2);
          ASSERT_NE(slot, nullptr);
          EXPECT_EQ(slot->operStatus, 1u);
-         EXPECT_EQ(slot->inOctets, 4294967295u);
+         EXPECT_EQ(slot->inOctets, 6597069766656u);  // past 32 bits
+         EXPECT_EQ(slot->speed, LinkSpeedUnknown);
          EXPECT_EQ(slot->selectedOrdinal, 5);
          EXPECT_EQ(Interface(s, 1), nullptr);
      }},

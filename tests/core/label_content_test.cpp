@@ -58,6 +58,17 @@ std::unique_ptr<MetricStore> MakeStore() {
     eth.outOctets = 3000000000u;
     eth.inOctets = 1048576;
 
+    // Interface 2: a tunnel without a hardware address, past 4 GiB sent.
+    InterfaceSlot& wg = store->interfaces[5];
+    wg.displayed = 1;
+    wg.number = 2;
+    wg.description = "wg0";
+    wg.macText = "wg0";
+    wg.keyedByName = 1;
+    wg.speed = LinkSpeedUnknown;
+    wg.outOctets = 6'597'069'766'656u;  // 6 TiB
+    wg.inOctets = 0;
+
     DriveSlot& c = store->drives[2];
     c = DriveSlot{1, 1, 1, "C", "System", 25 * kGiB, 100 * kGiB, 75.0};
     DriveSlot& d = store->drives[3];
@@ -115,7 +126,7 @@ TEST(MakeLabelText, ShowsEachFunctionsValue) {
         {F::VirtualUsedPercent, 0, "{#}", U::None, "25"},
         {F::VirtualFreePercent, 0, "{#}", U::None, "75"},
         {F::InterfaceNo, 1, "#{#}", U::None, "#2"},
-        {F::InterfaceNo, 2, "{#}", U::None, nothing},
+        {F::InterfaceNo, 3, "{#}", U::None, nothing},
         {F::InterfaceName, 1, "[{@}]", U::None, "[eth0]"},
         {F::IpAddr, 1, "{@}", U::None, "192.168.0.5"},
         {F::SubnetMask, 1, "{@}", U::None, "255.255.255.0"},
@@ -123,7 +134,12 @@ TEST(MakeLabelText, ShowsEachFunctionsValue) {
         {F::NetSpeed, 1, "{#.#}bps", U::Auto, "100Mbps"},
         {F::NetSpeed, 1, "{#}", U::Mbps, "100"},
         {F::NetworkUp, 1, "{#.#}", U::Auto, "1.5K"},
-        {F::NetworkUp, 2, "{#.#}", U::Auto, nothing},
+        {F::NetworkUp, 3, "{#.#}", U::Auto, nothing},
+        {F::InterfaceName, 2, "{@}", U::None, "wg0"},
+        {F::MacAddr, 2, "{@}", U::None, nothing},  // it has none
+        {F::NetSpeed, 2, "{#}", U::Mbps, nothing},  // not known
+        {F::NetworkUpTotal, 2, "{#.#}", U::Auto, "6144G"},
+        {F::NetworkUpTotal, 2, "{#}", U::Gbyte, "6144"},
         {F::NetworkUpMax, 1, "{#}", U::Kbyte, "5"},
         {F::NetworkUpMax, 1, "{#}", U::Kbyte, "10", MaxSpeedMode::Sync},
         {F::NetworkDownMax, 1, "{#}", U::Kbyte, "10"},
@@ -158,6 +174,26 @@ TEST(MakeLabelText, ShowsEachFunctionsValue) {
         if (c.expected) {
             EXPECT_EQ(text, *c.expected) << name << " " << c.selector;
         }
+    }
+}
+
+TEST(MakeLabelText, LinkSpeedsOf10GbitAndMore) {
+    const struct {
+        uint64_t bits;
+        UnitCode unit;
+        std::string expected;
+    } cases[] = {
+        {10'000'000'000u, UnitCode::Auto, "10Gbps"},  {25'000'000'000u, UnitCode::Auto, "25Gbps"},
+        {40'000'000'000u, UnitCode::Auto, "40Gbps"},  {100'000'000'000u, UnitCode::Auto, "100Gbps"},
+        {100'000'000'000u, UnitCode::Mbps, "100000bps"}, {4'295'000'000u, UnitCode::Auto, "4.29Gbps"},
+    };
+    auto store = MakeStore();
+    for (const auto& c : cases) {
+        store->interfaces[2].speed = c.bits;
+        const ContentCase label{FunctionCode::NetSpeed, 1, "{#.#}bps", c.unit, c.expected};
+        std::string text;
+        ASSERT_EQ(MakeLabelText(Label(label), *store, MaxSpeedMode::Auto, text), 1) << c.bits;
+        EXPECT_EQ(text, c.expected) << c.bits;
     }
 }
 

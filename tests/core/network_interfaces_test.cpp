@@ -93,7 +93,7 @@ TEST(NetworkInterfaces, MaximaRoundUpToMultiplesOf5120) {
 TEST(NetworkInterfaces, RatesAreZeroForFourTicksThenTheOctetsOfTheLastFour) {
     NetworkBench net;
     net.Add(2, InterfaceTypeEthernet, MacA, OperStatusOperational);
-    uint32_t out = 1000;
+    uint64_t out = 1000;
     for (int k = 0; k < 6; ++k) {
         net.system.interfaceRows[0].outOctets = out;
         net.system.interfaceRows[0].inOctets = 2 * out;
@@ -110,16 +110,84 @@ TEST(NetworkInterfaces, RatesAreZeroForFourTicksThenTheOctetsOfTheLastFour) {
     EXPECT_EQ(slot.upMax, 5120.0);
 }
 
-TEST(NetworkInterfaces, CounterWrapGivesTheTrueDifference) {
+TEST(NetworkInterfaces, CountersPast4GiBGiveTheirRate) {
     NetworkBench net;
     net.Add(2, InterfaceTypeEthernet, MacA, OperStatusOperational);
-    const uint32_t readings[] = {4294967000u, 4294967000u, 4294967000u, 4294967000u, 200u};
-    for (uint32_t reading : readings) {
+    const uint64_t readings[] = {4294967000u, 4294967000u, 4294967000u, 4294967000u,
+                                 4294967296u + 200u};
+    for (uint64_t reading : readings) {
         net.system.interfaceRows[0].inOctets = reading;
         net.Tick();
     }
     const InterfaceSlot& slot = *net.SlotOf("00:1a:2b:3c:4d:5e");
     EXPECT_EQ(slot.downHistory[slot.historyIndex], 496.0);
+    EXPECT_EQ(slot.inOctets, 4294967496u);
+}
+
+// A device made again, or a counter reset, starts a new count: no rate comes
+// from the old device's counters, nothing enters the maximum, and four ticks
+// later the rate is the new device's traffic again.
+TEST(NetworkInterfaces, ACountThatStartsAgainGivesNoSpike) {
+    const struct {
+        const char* what;
+        uint64_t before, after;
+        uint32_t indexAfter;
+    } cases[] = {
+        {"counter reset", 5'000'000'000u, 1000, 2},
+        {"made again with a new index", 1000, 900'000, 9},
+        {"made again, counting down", 5'000'000'000u, 0, 9},
+    };
+    for (const auto& c : cases) {
+        NetworkBench net;
+        net.Add(2, InterfaceTypeEthernet, MacA, OperStatusOperational);
+        InterfaceRow& row = net.system.interfaceRows[0];
+        for (int k = 0; k < 6; ++k) {
+            row.outOctets = c.before + 100u * k;
+            net.Tick();
+        }
+        std::vector<double> rates;
+        for (int k = 0; k < 6; ++k) {
+            row.ifIndex = c.indexAfter;
+            net.system.ipRows[0].ifIndex = c.indexAfter;
+            row.outOctets = c.after + 10u * k;
+            net.Tick();
+            const InterfaceSlot& slot = *net.SlotOf("00:1a:2b:3c:4d:5e");
+            rates.push_back(slot.upHistory[slot.historyIndex]);
+            EXPECT_EQ(slot.upMax, 5120.0) << c.what;
+        }
+        EXPECT_EQ(rates, (std::vector<double>{0, 0, 0, 0, 40, 40})) << c.what;
+    }
+}
+
+TEST(NetworkInterfaces, InterfacesWithoutAHardwareAddressAreKeyedByName) {
+    NetworkBench net;
+    constexpr std::array<uint8_t, 6> None{};
+    auto add = [&](uint32_t index, uint32_t type, std::string_view name, uint32_t length) {
+        net.system.ipRows.push_back({0x0100000A + (index << 24), index, 0x00FFFFFF});
+        InterfaceRow row = MakeInterfaceRow(index, type, None, name, OperStatusOperational);
+        row.physAddrLength = length;
+        net.system.interfaceRows.push_back(row);
+    };
+    add(1, InterfaceTypeLoopback, "lo", 6);  // the loopback's address is all zeros
+    add(5, InterfaceTypeOther, "wg0", 0);
+    add(6, InterfaceTypeOther, "tun0", 0);
+    add(7, InterfaceTypePpp, "ppp0", 0);
+    net.Add(2, InterfaceTypeEthernet, MacA, OperStatusOperational);
+    for (int k = 0; k < 5; ++k) {
+        net.system.interfaceRows[1].outOctets = 1000u * k;
+        net.Tick();
+    }
+    for (const char* name : {"lo", "wg0", "tun0", "ppp0"}) {
+        const InterfaceSlot* slot = net.SlotOf(name);
+        ASSERT_NE(slot, nullptr) << name;
+        EXPECT_EQ(slot->present, 1) << name;
+        EXPECT_EQ(slot->keyedByName, 1) << name;
+        EXPECT_EQ(slot->description, name);
+        EXPECT_EQ(slot->selected, 0) << name;  // shown once the user picks it
+    }
+    EXPECT_EQ(net.SlotOf("wg0")->upHistory[net.SlotOf("wg0")->historyIndex], 4000.0);
+    EXPECT_EQ(net.SlotOf("00:1a:2b:3c:4d:5e")->keyedByName, 0);
+    EXPECT_EQ(net.SlotOf("00:00:00:00:00:00"), nullptr);
 }
 
 TEST(NetworkInterfaces, SingleRateOf5121GivesMaximum10240) {

@@ -2,9 +2,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/if_packet.h>
+#include <linux/if_tun.h>
 #include <net/ethernet.h>
 #include <net/if.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -77,20 +79,25 @@ void WriteSetting(const char* path, const char* value) {
     close(fd);
 }
 
-bool SetUpLinks(TrafficResult& result) {
+// A network namespace of the child's own, with a sysfs that lists its links.
+bool EnterOwnNetwork(char (&reason)[160]) {
     if (unshare(CLONE_NEWNET | CLONE_NEWNS) != 0) {
-        std::snprintf(result.reason, sizeof result.reason, "unshare: %s", std::strerror(errno));
+        std::snprintf(reason, sizeof reason, "unshare: %s", std::strerror(errno));
         return false;
     }
-    // A sysfs of this namespace, so /sys/class/net lists its own links.
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("sysfs", "/sys", "sysfs", 0, nullptr) != 0) {
-        std::snprintf(result.reason, sizeof result.reason, "mount sysfs: %s", std::strerror(errno));
+        std::snprintf(reason, sizeof reason, "mount sysfs: %s", std::strerror(errno));
         return false;
     }
     // No IPv6 autoconfiguration chatter: the links carry only the test's frames.
     WriteSetting("/proc/sys/net/ipv6/conf/default/disable_ipv6", "1");
     WriteSetting("/proc/sys/net/ipv6/conf/all/disable_ipv6", "1");
+    return true;
+}
+
+bool SetUpLinks(TrafficResult& result) {
+    if (!EnterOwnNetwork(result.reason)) return false;
     const int status = std::system(
         "ip link add ostrel-a type veth peer name ostrel-b && "
         "ip addr add 10.77.0.1/24 dev ostrel-a && ip addr add 10.77.0.2/24 dev ostrel-b && "
@@ -149,8 +156,8 @@ void MeasureTraffic(TrafficResult& result) {
     const InterfaceSlot* a = SlotByDescription(*store, "ostrel-a");
     const InterfaceSlot* b = SlotByDescription(*store, "ostrel-b");
     if (!a || !b) return;
-    const uint32_t outAtStart = a->outOctets;
-    const uint32_t inAtStart = b->inOctets;
+    const uint64_t outAtStart = a->outOctets;
+    const uint64_t inAtStart = b->inOctets;
     for (int32_t tick = 1; tick <= MeasuredTicks; ++tick) {
         if (!SendFrames(FramesPerTick)) return;
         SampleInterfaces(*store, tables, system, tick, 2);
@@ -355,6 +362,158 @@ TEST(NetworkNamespace, InterfaceTableFollowsLinkChanges) {
     const char* what[] = {"both links up", "a link set down", "a new hardware address",
                           "a new pair", "the pair deleted"};
     for (int k = 0; k < 5; ++k) EXPECT_EQ(result.shown[k], 1) << what[k] << " " << result.reason;
+}
+
+// A tun device, which has no hardware address, made, used, deleted and made
+// again under the same name, as a VPN that reconnects does.
+constexpr const char* TunName = "ostrel-t";
+constexpr size_t DatagramBytes = 1000;  // IPv4 packet: 20 + 8 header bytes and the payload
+
+struct TunnelResult {
+    int ran = 0;
+    char reason[160] = {};
+    int steps = 0;  // how far the child got
+    int slotsWithKey = 0;
+    int keyedByName = 0;
+    int selected = 0;
+    int displayed = 0;
+    uint32_t operStatus = 0;
+    uint32_t ifIndexBefore = 0;
+    uint32_t ifIndexAfter = 0;
+    uint64_t outBefore = 0;  // the total just before the device went
+    uint64_t outAfter = 0;   // the new device's total at the end
+    double upRate = -1;
+    double upMax = -1;
+};
+
+// The device lives while the returned descriptor is open.
+int MakeTun(char (&reason)[160]) {
+    const int fd = open("/dev/net/tun", O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        std::snprintf(reason, sizeof reason, "/dev/net/tun: %s", std::strerror(errno));
+        return -1;
+    }
+    ifreq request{};
+    request.ifr_flags = IFF_TUN | IFF_NO_PI;
+    std::snprintf(request.ifr_name, sizeof request.ifr_name, "%s", TunName);
+    if (ioctl(fd, TUNSETIFF, &request) != 0 ||
+        std::system("ip addr add 10.79.0.1/24 dev ostrel-t && ip link set ostrel-t up") != 0) {
+        std::snprintf(reason, sizeof reason, "cannot make a tun device: %s", std::strerror(errno));
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Datagrams routed out through the tun device, each counted as sent there;
+// the device's queue is read empty, as a VPN program would.
+bool SendThroughTun(int tun, int count) {
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(9);
+    to.sin_addr.s_addr = htonl(0x0A4F0002);  // 10.79.0.2
+    const char payload[DatagramBytes - 28] = {};
+    bool ok = true;
+    for (int k = 0; k < count && ok; ++k) {
+        ok = sendto(fd, payload, sizeof payload, 0, reinterpret_cast<sockaddr*>(&to), sizeof to) ==
+             static_cast<ssize_t>(sizeof payload);
+    }
+    close(fd);
+    char packet[2048];
+    while (read(tun, packet, sizeof packet) > 0) {
+    }
+    return ok;
+}
+
+bool WaitUntilGone(const char* name) {
+    const double deadline = Now() + 10.0;
+    while (Now() < deadline) {
+        if (if_nametoindex(name) == 0) return true;
+        usleep(10'000);
+    }
+    return false;
+}
+
+InterfaceSlot* SlotByKey(MetricStore& store, std::string_view key, int& count) {
+    InterfaceSlot* found = nullptr;
+    count = 0;
+    for (InterfaceSlot& slot : store.interfaces) {
+        if (slot.macText != key) continue;
+        ++count;
+        found = &slot;
+    }
+    return found;
+}
+
+void FollowTunnel(TunnelResult& result) {
+    if (!EnterOwnNetwork(result.reason)) return;
+    int tun = MakeTun(result.reason);
+    if (tun < 0) return;
+    result.ran = 1;
+    LinuxSystemInfo system;
+    InterfaceTables tables;
+    auto store = FreshStore();
+    int32_t tick = 0;
+    auto scan = [&] { SampleInterfaces(*store, tables, system, tick++ % 14400, 2); };
+    scan();
+    int count = 0;
+    InterfaceSlot* slot = SlotByKey(*store, TunName, count);
+    if (!slot) return;
+    slot->selected = 1;  // the user picks it from the menu
+    result.steps = 1;
+    for (int k = 0; k < 8; ++k) {
+        if (!SendThroughTun(tun, 4 * FramesPerTick)) return;
+        scan();
+    }
+    slot = SlotByKey(*store, TunName, count);
+    result.ifIndexBefore = slot->ifIndex;
+    result.outBefore = slot->outOctets;
+    close(tun);
+    if (!WaitUntilGone(TunName)) return;
+    scan();
+    result.steps = 2;
+    tun = MakeTun(result.reason);
+    if (tun < 0) return;
+    for (int k = 0; k < 8; ++k) {
+        if (!SendThroughTun(tun, FramesPerTick)) return;
+        scan();
+    }
+    slot = SlotByKey(*store, TunName, result.slotsWithKey);
+    if (!slot) return;
+    result.steps = 3;
+    result.keyedByName = slot->keyedByName;
+    result.selected = slot->selected;
+    result.displayed = slot->displayed;
+    result.operStatus = slot->operStatus;
+    result.ifIndexAfter = slot->ifIndex;
+    result.outAfter = slot->outOctets;
+    result.upRate = slot->upHistory[slot->historyIndex];
+    result.upMax = slot->upMax;
+    close(tun);
+}
+
+TEST(NetworkNamespace, ATunnelMadeAgainKeepsItsSlotAndGivesNoSpike) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a network namespace";
+    TunnelResult result;
+    ASSERT_TRUE(RunInChild(result, FollowTunnel));
+    if (!result.ran) GTEST_SKIP() << "cannot make a tun device here: " << result.reason;
+    ASSERT_EQ(result.steps, 3) << result.reason;
+    const uint64_t perTickBefore = 4 * FramesPerTick * DatagramBytes;
+    const uint64_t perTickAfter = FramesPerTick * DatagramBytes;
+    EXPECT_EQ(result.outBefore, 8 * perTickBefore);
+    EXPECT_EQ(result.slotsWithKey, 1);  // the same slot, not a second one
+    EXPECT_EQ(result.keyedByName, 1);
+    EXPECT_EQ(result.selected, 1);      // the user's choice stays
+    EXPECT_EQ(result.displayed, 1);
+    EXPECT_EQ(result.operStatus, OperStatusOperational);
+    EXPECT_NE(result.ifIndexAfter, result.ifIndexBefore);
+    EXPECT_EQ(result.outAfter, 8 * perTickAfter);  // the new device's own count
+    EXPECT_EQ(result.upRate, double(4 * perTickAfter));
+    // The highest rate is the first device's traffic, rounded up as maxima
+    // are; the change of device adds nothing to it.
+    EXPECT_EQ(result.upMax, RoundUpMaxSpeed(double(4 * perTickBefore)));
 }
 
 }  // namespace

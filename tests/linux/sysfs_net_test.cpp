@@ -56,9 +56,13 @@ TEST(SysfsNet, AttributeTexts) {
     }
     const struct {
         std::string_view text;
-        uint32_t bits;
-    } speeds[] = {{"1000", 1'000'000'000u}, {"-1", 0}, {"", 0}, {"4294", 4'294'000'000u},
-                  {"4295", 0xFFFFFFFFu}, {"10000", 0xFFFFFFFFu}};
+        uint64_t bits;
+    } speeds[] = {{"1000", 1'000'000'000u},     {"-1", LinkSpeedUnknown},
+                  {"", LinkSpeedUnknown},       {"0", LinkSpeedUnknown},
+                  {"4295", 4'295'000'000u},     {"10000", 10'000'000'000u},
+                  {"25000", 25'000'000'000u},   {"40000", 40'000'000'000u},
+                  {"100000", 100'000'000'000u}, {"400000", 400'000'000'000u},
+                  {"18446744073709551615", LinkSpeedUnknown}};
     for (const auto& c : speeds) EXPECT_EQ(LinkSpeedBits(c.text), c.bits) << c.text;
     EXPECT_EQ(ParseHexFlags("0x1003"), 0x1003u);
     EXPECT_EQ(ParseHexFlags("1003"), 0u);
@@ -81,12 +85,12 @@ TEST(SysfsNet, ReadsTheInterfacesOfThisMachine) {
     EXPECT_EQ(lo->ifIndex, 1u);
     EXPECT_EQ(lo->type, InterfaceTypeLoopback);
     EXPECT_EQ(lo->operStatus, OperStatusOperational);  // "unknown" but up
-    EXPECT_EQ(lo->speed, 0u);                          // no speed file
+    EXPECT_EQ(lo->speed, LinkSpeedUnknown);            // no speed file
     EXPECT_EQ(eth0->ifIndex, 4u);
     EXPECT_EQ(eth0->type, InterfaceTypeEthernet);
     EXPECT_EQ(MakeMacText(*eth0).view(), "02:fc:00:00:00:01");
     const uint64_t tx = std::stoull(ReadWholeFile(FixturePath("this-machine/sys/class/net/eth0/statistics/tx_bytes")));
-    EXPECT_EQ(eth0->outOctets, static_cast<uint32_t>(tx));
+    EXPECT_EQ(eth0->outOctets, tx);
     EXPECT_EQ(InterfaceTableReader(FixturePath("cpu-2")).Read(rows), 0);
 }
 
@@ -114,8 +118,8 @@ TEST(SysfsNet, InterfacesThatComeAndGoAreFollowed) {
     ASSERT_EQ(reader.Read(rows), 1);
     ASSERT_EQ(rows.size(), 2u);
     for (const InterfaceRow& row : rows) {
-        EXPECT_EQ(row.outOctets, row.ifIndex == 2 ? 100u : 7u);
-        EXPECT_EQ(row.speed, row.ifIndex == 2 ? 100'000'000u : 0u);  // no speed while down
+        EXPECT_EQ(row.outOctets, row.ifIndex == 2 ? 4294967396u : 7u);  // all 64 bits
+        EXPECT_EQ(row.speed, row.ifIndex == 2 ? 100'000'000u : LinkSpeedUnknown);  // none while down
     }
     std::filesystem::remove_all(tree.file("sys/class/net/eth0"));
     ASSERT_EQ(reader.Read(rows), 1);

@@ -81,12 +81,12 @@ bool ParseHardwareAddress(std::string_view text, InterfaceRow& row) {
     return count > 0;
 }
 
-uint32_t LinkSpeedBits(std::string_view text) {
+uint64_t LinkSpeedBits(std::string_view text) {
     uint64_t megabits = 0;
-    if (!ParseUnsigned(text, megabits)) return 0;  // also "-1": no link speed known
-    const uint64_t limit = 0xFFFFFFFFu / 1'000'000u;
-    if (megabits > limit) return 0xFFFFFFFFu;
-    return static_cast<uint32_t>(megabits * 1'000'000u);
+    // "-1" (SPEED_UNKNOWN) does not parse; 0 is what virtual devices give.
+    if (!ParseUnsigned(text, megabits) || megabits == 0) return LinkSpeedUnknown;
+    const uint64_t limit = (LinkSpeedUnknown - 1) / 1'000'000u;
+    return megabits > limit ? LinkSpeedUnknown : megabits * 1'000'000u;
 }
 
 uint64_t ParseHexFlags(std::string_view text) {
@@ -141,11 +141,10 @@ bool InterfaceTableReader::FillCounters(Interface& entry, InterfaceRow& row) {
     row = entry.attributes;
     // A link speed exists only while the link is up; asked otherwise, the
     // kernel refuses (Documentation/ABI/testing/sysfs-class-net).
-    if (entry.up) row.speed = LinkSpeedBits(entry.speed.ReadAttribute());
-    // The counters are 64-bit here; the table's are 32-bit and wrap.
+    row.speed = entry.up ? LinkSpeedBits(entry.speed.ReadAttribute()) : LinkSpeedUnknown;
     const std::string_view tx = entry.txBytes.ReadAttribute();
-    row.outOctets = static_cast<uint32_t>(NumberOf(tx));
-    row.inOctets = static_cast<uint32_t>(NumberOf(entry.rxBytes.ReadAttribute()));
+    row.outOctets = NumberOf(tx);
+    row.inOctets = NumberOf(entry.rxBytes.ReadAttribute());
     return !tx.empty();
 }
 

@@ -26,8 +26,9 @@ uint32_t OperStatusFrom(std::string_view operstate, uint64_t flags);
 // false for text that is not hexadecimal pairs joined by colons.
 bool ParseHardwareAddress(std::string_view text, InterfaceRow& row);
 
-// The speed attribute in Mbit/s as bit/s, held to 32 bits; 0 when unknown.
-uint32_t LinkSpeedBits(std::string_view text);
+// The speed attribute in Mbit/s as bit/s; LinkSpeedUnknown for -1, 0 (which
+// virtual devices report) and anything unreadable.
+uint64_t LinkSpeedBits(std::string_view text);
 
 // "0x1003" as a number; 0 for anything else.
 uint64_t ParseHexFlags(std::string_view text);
