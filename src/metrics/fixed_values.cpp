@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "metrics/local_time_text.h"
+#include "metrics/performance_counters.h"
 #include "metrics/sampling_cadence.h"
 #include "base/utf8_text.h"
 #include "base/ascii_case.h"
@@ -20,7 +21,6 @@ using F = FunctionCode;
 enum class Extra { None, ACLineStatus, BatteryFlag, TickCounter };
 enum class SelectorKind { None, Cpu, Interface, Disk };
 
-constexpr int kMaxCpuSelector = 12;
 constexpr int kFirstDefaultDriveLetter = 'C' - 'A';
 
 struct Line {
@@ -382,8 +382,9 @@ int ReadSelector(SelectorKind kind, bool given, std::string_view text, Line& lin
                 line.selector = 0;
                 return 1;
             }
-            if (!ParseInteger(text, 0, kMaxCpuSelector, n)) {
-                return Fail(problem, line.number, "a Cpu selector is Total or 0 to 12");
+            if (!ParseInteger(text, 0, MaxCounterProcessors, n)) {
+                return Fail(problem, line.number,
+                            "a Cpu selector is Total or 0 to " + std::to_string(MaxCounterProcessors));
             }
             break;
         case SelectorKind::Interface:

@@ -17,7 +17,9 @@ namespace ostrel {
 constexpr int32_t HistoryLength = 600;
 constexpr int InterfaceSlotCount = 20;
 constexpr int DriveSlotCount = 26;
-constexpr int ProcessorCounterCount = 13;  // entry 0: all processors, 1..12: one each
+// Entry 0: all processors; entry k: processor k - 1, for up to 256 processors,
+// so a skin can name any thread of a large machine.
+constexpr int ProcessorCounterCount = 257;
 constexpr int OctetRingLength = 4;
 // An octet ring entry without a reading. Not 0: a device made again counts
 // from 0, and that first reading is the base of its first rate.

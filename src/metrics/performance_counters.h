@@ -6,7 +6,7 @@
 
 namespace ostrel {
 
-// Processors that get a counter of their own (entries 1..12).
+// Processors that get a counter of their own (entries 1..256).
 constexpr int MaxCounterProcessors = ProcessorCounterCount - 1;
 
 // Opens the counter query with the all-processor counter, one counter per

@@ -10,7 +10,7 @@ namespace ostrel {
 // history steps older than the newest; values come as stored, no-value marks
 // included, so each painter applies its own rule to them.
 
-// CpuUsage: selector -1 reads the whole-system history, 0 to 12 a processor
+// CpuUsage: selector -1 reads the whole-system history, 0 to 256 a processor
 // counter's. Any other selector reads no value (-1).
 double CpuEntry(const MetricStore& store, int selector, int32_t k);
 

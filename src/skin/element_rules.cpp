@@ -2,6 +2,7 @@
 
 #include "base/ascii_case.h"
 #include "base/text_int.h"
+#include "metrics/performance_counters.h"
 #include "skin/image_cache.h"
 #include "skin/skin.h"
 #include "skin/skin_document.h"
@@ -9,7 +10,6 @@
 namespace ostrel {
 namespace {
 
-constexpr int kMaxCpuSelector = 12;
 constexpr int kMaxInterfaceNumber = 20;
 constexpr int kMaxDiskNumber = 26;
 
@@ -36,7 +36,7 @@ int ReadCpuSelector(const SkinDocument& document, int handle, int& cpu) {
         return 1;
     }
     cpu = EqualsIgnoreAsciiCase(text, "Total") ? 0 : TextToInt(text);
-    return cpu >= 0 && cpu <= kMaxCpuSelector ? 1 : 0;
+    return cpu >= 0 && cpu <= MaxCounterProcessors ? 1 : 0;
 }
 
 int ReadInterfaceSelector(const SkinDocument& document, int handle, Skin& skin, int& number) {

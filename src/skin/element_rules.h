@@ -27,7 +27,7 @@ void ReadElementHeader(const SkinDocument& document, int handle, int index, Elem
 Point ReadElementPosition(const SkinDocument& document, int handle);
 
 // Cpu: absent gives -1 (the whole system), "Total" 0, else its integer value;
-// outside 0 to 12 rejects.
+// outside 0 to MaxCounterProcessors (256) rejects.
 int ReadCpuSelector(const SkinDocument& document, int handle, int& cpu);
 
 // Interface, default 1; outside 1 to 20 rejects. A number that passes raises

@@ -15,7 +15,7 @@ constexpr FaultWords kFaultWords[] = {
     {"Style", "Style is missing, and this element kind has no default"},
     {"Style", "Style names no style of this element kind"},
     {"Function", "a Bitmap label cannot draw the text of this Function, which needs a font"},
-    {"Cpu", "Cpu is Total or a number from 0 to 12"},
+    {"Cpu", "Cpu is Total or a number from 0 to 256"},
     {"Interface", "Interface is a number from 1 to 20"},
     {"Disk", "Disk is a number from 1 to 26"},
     {"Format",

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CpuSelector,
                          testing::Values(SelectorCase{"", 1, -1}, SelectorCase{"Cpu=Total", 1, 0},
                                          SelectorCase{"Cpu=tOTAL", 1, 0},
                                          SelectorCase{"Cpu=3", 1, 3}, SelectorCase{"Cpu=12", 1, 12},
-                                         SelectorCase{"Cpu=0", 1, 0}, SelectorCase{"Cpu=13", 0, 0},
+                                         SelectorCase{"Cpu=0", 1, 0}, SelectorCase{"Cpu=256", 1, 256}, SelectorCase{"Cpu=257", 0, 0},
                                          SelectorCase{"Cpu=-1", 0, 0},
                                          SelectorCase{"Cpu=2nd", 1, 2},
                                          SelectorCase{"Cpu=first", 1, 0}));

@@ -145,7 +145,7 @@ TEST(FixedValues, RefusesWhatItCannotStoreNamingTheLine) {
         {"CpuUsage 42\n", "line 1: expected Name=value"},
         {"CpuUsage=4x\n", "line 1: expected whole numbers of -1 or more"},
         {"CpuUsage=-2\n", "line 1: expected whole numbers of -1 or more"},
-        {"CpuUsage:13=1\n", "line 1: a Cpu selector is Total or 0 to 12"},
+        {"CpuUsage:257=1\n", "line 1: a Cpu selector is Total or 0 to 256"},
         {"MemoryUsed%:1=4\n", "line 1: this name takes no selector"},
         {"NetworkUp:21=1\n", "line 1: an interface number is 1 to 20"},
         {"DiskUsed%:0=1\n", "line 1: a drive number is 1 to 26"},

@@ -30,6 +30,8 @@ std::unique_ptr<MetricStore> MakeStore() {
     store->cpuHistory[3] = 42;
     store->processorCounters[1].historyIndex = 2;
     store->processorCounters[1].history[2] = 12.34;
+    store->processorCounters[41].historyIndex = 1;  // processor 40 of a 64-thread machine
+    store->processorCounters[41].history[1] = 78;
     store->memoryHistoryIndex = 5;
     store->physicalTotal = 4 * kGiB;
     store->physicalAvail = 2.5 * kGiB;
@@ -109,6 +111,8 @@ TEST(MakeLabelText, ShowsEachFunctionsValue) {
         {F::CpuUsage, -1, "CPU {#}%", U::None, "CPU 42%"},
         {F::CpuUsage, 1, "{#.#}", U::None, "12.3"},
         {F::CpuUsage, 5, "{#}", U::None, nothing},
+        {F::CpuUsage, 41, "{#}", U::None, "78"},
+        {F::CpuUsage, 257, "{#}", U::None, nothing},
         {F::MemoryUsed, 0, "{#}", U::Mbyte, "1536"},
         {F::MemoryUsed, 0, "{#.#}", U::Auto, "1.5G"},
         {F::MemoryFree, 0, "{#}", U::Kbyte, "2621440"},

@@ -210,7 +210,7 @@ TEST_F(LoadLabelsTest, ReadsOrRejectsEachSection) {
         {"Function=BatteryLife\nStyle=Bitmap\nFontBitmap=missing.png",
          With(Bitmap(F::BatteryLife, "{#}"), [](Expected& e) { e.strip = 0; })},
         {"Style=Fancy", std::nullopt},
-        {"Function=CpuUsage\nCpu=13", std::nullopt},
+        {"Function=CpuUsage\nCpu=257", std::nullopt},
         {"Function=CpuUsage\nCpu=-1", std::nullopt},
         {"Function=CpuUsage\nCpu=Total", Font(F::CpuUsage, "{#}", U::None, 0)},
         {"Function=CpuUsage\nCpu=12", Font(F::CpuUsage, "{#}", U::None, 12)},

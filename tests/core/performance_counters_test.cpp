@@ -28,7 +28,7 @@ TEST(PerformanceCounters, OneCounterPerProcessorUpToTheFirstInvalidPath) {
     const struct {
         int processors;
         int expectedEntries;  // entry 0 included
-    } cases[] = {{1, 2}, {2, 3}, {12, 13}, {16, 13}};
+    } cases[] = {{1, 2}, {2, 3}, {12, 13}, {16, 17}, {64, 65}, {256, 257}, {300, 257}};
     for (const auto& c : cases) {
         auto store = FreshStore();
         FakeSystemInfo system;

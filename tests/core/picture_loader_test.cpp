@@ -28,7 +28,7 @@ const PictureCase kCases[] = {
     {"Function=CpuUsage\nPictureCount=150\n", true, F::CpuUsage, -1, 100},
     {"Function=CpuUsage\nPictureCount=5\nCpu=total\n", true, F::CpuUsage, 0, 5},
     {"Function=CpuUsage\nPictureCount=-3\nCpu=12\n", true, F::CpuUsage, 12, 10},
-    {"Function=CpuUsage\nCpu=13\n", false},
+    {"Function=CpuUsage\nCpu=257\n", false},
     {"Function=CpuDisable\nCpu=2\n", true, F::CpuDisable, 2, 1},
     {"Function=Week\nPictureCount=3\n", true, F::Week, 0, 7},
     {"Function=Month\n", true, F::Month, 0, 12},

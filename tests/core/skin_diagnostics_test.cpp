@@ -67,7 +67,7 @@ const FaultCase kFaultCases[] = {
     {"[Clock]\nFunction=Hour\nStyle=Arrow\nWidth=2\nLength=9\n", Fault::StyleUnknown},
     {"[Scale]\nStyle=Dots\nRadius=9\nSize=2\n", Fault::StyleUnknown},
     {"[Label]\nFunction=UserName\nStyle=Bitmap\n", Fault::BitmapNeedsFont},
-    {"[Label]\nFunction=CpuUsage\nCpu=13\n", Fault::CpuOutOfRange},
+    {"[Label]\nFunction=CpuUsage\nCpu=257\n", Fault::CpuOutOfRange},
     {"[Picture]\nFunction=CpuDisable\nCpu=-1\nBitmap=bar.png\n", Fault::CpuOutOfRange},
     {"[Graph]\nFunction=NetworkUp\nStyle=VerticalLine\nRange=9\nInterface=21\n",
      Fault::InterfaceOutOfRange},

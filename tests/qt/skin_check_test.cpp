@@ -52,7 +52,7 @@ TEST(SkinCheck, ListsEverySectionOfTheFaultySkinWithItsLineAndReason) {
          2},
         {"LabelTime", "accepted"},
         {"LabelCpu", Because(Fault::FunctionUnknown, "Function=CpuUsag")},
-        {"LabelCore", Because(Fault::CpuOutOfRange, "Cpu=13")},
+        {"LabelCore", Because(Fault::CpuOutOfRange, "Cpu=257")},
         {"GraphCpu", Because(Fault::StyleUnknown, "Style=Bar")},
         {"GraphMemory", Because(Fault::BarBitmapMissing, "Bitmap=memory.png")},
         {"ClockHour", Because(Fault::HandWidthNotPositive)},

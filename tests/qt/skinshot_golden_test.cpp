@@ -50,7 +50,7 @@ TEST(Skinshot, RefusesABadCommandLineWithOneLineAndStatusTwo) {
 TEST(Skinshot, SaysWhyNoFrameWasWrittenWithStatusOne) {
     test::TempDir dir;
     const std::string bare = dir.write("Bare/skin.ini", "[Config]\nCycle=500\n");
-    const std::string badValues = dir.write("values.ini", "CpuUsage=50\nCpuUsage:14=1\n");
+    const std::string badValues = dir.write("values.ini", "CpuUsage=50\nCpuUsage:300=1\n");
     const QString out = QString::fromStdString(dir.file("out.png"));
     const QString golden = Fixture("skin/Golden/skin.ini");
     const struct {
@@ -66,7 +66,7 @@ TEST(Skinshot, SaysWhyNoFrameWasWrittenWithStatusOne) {
         {{"--values", QString::fromStdString(dir.file("none.ini")), golden, out},
          "cannot read the values file " + QString::fromStdString(dir.file("none.ini"))},
         {{"--values", QString::fromStdString(badValues), golden, out},
-         QString::fromStdString(badValues) + ", line 2: a Cpu selector is Total or 0 to 12"},
+         QString::fromStdString(badValues) + ", line 2: a Cpu selector is Total or 0 to 256"},
         {{"--values", Fixture("values.ini"), golden,
           QString::fromStdString(dir.file("no/out.png"))},
          "cannot write " + QString::fromStdString(dir.file("no/out.png"))},

@@ -11,6 +11,7 @@
 
 #include "base/utf8_text.h"
 #include "platform/linux/block_devices.h"
+#include "platform/linux/filesystem_space.h"
 #include "platform/linux/sysfs_net.h"
 
 namespace ostrel {
@@ -149,8 +150,9 @@ int LinuxSystemInfo::QueryDiskFreeSpace(std::string_view root, uint64_t& freeToC
     path.Add(drive->mountPoint);
     struct statvfs info{};
     if (!path.valid() || statvfs(path.c_str(), &info) != 0) return 0;
-    freeToCaller = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
-    total = static_cast<uint64_t>(info.f_blocks) * info.f_frsize;
+    const UserSpace space = UserSpaceOf({info.f_blocks, info.f_bfree, info.f_bavail, info.f_frsize});
+    freeToCaller = space.freeBytes;
+    total = space.totalBytes;
     return 1;
 }
 

@@ -52,6 +52,12 @@ int ParseProcStat(std::string_view text, ProcStat& out) {
 }
 
 const CpuLine* FindProcessor(const ProcStat& stat, int32_t number) {
+    // With every processor online, processor n is line n: a large machine's
+    // counters then find their lines without a walk over all of them.
+    if (number >= 0 && static_cast<size_t>(number) < stat.processors.size() &&
+        stat.processors[static_cast<size_t>(number)].number == number) {
+        return &stat.processors[static_cast<size_t>(number)];
+    }
     for (const CpuLine& line : stat.processors) {
         if (line.number == number) return &line;
     }
