@@ -19,12 +19,15 @@ public:
     virtual ~FileSystem() = default;
 
     // Reads at most maxBytes bytes from the start of the file into bytes, so that an
-    // enormous or endless file can never take more than the caller allows.
+    // enormous or endless file can never take more than the caller allows. Only a
+    // regular file (or a link to one) is read: the open never waits, so a FIFO or a
+    // device that a skin names fails at once instead of blocking the program.
     virtual FileReadStatus ReadFile(const std::string& path, std::size_t maxBytes,
                                     std::string& bytes) const = 0;
 
     // Replaces the file's content as one step: either the new bytes are all in place
-    // or the old file is left exactly as it was. Returns 1 or 0.
+    // or the old file is left exactly as it was. When path is a link, the file it
+    // leads to is replaced and the link stays. Returns 1 or 0.
     virtual int WriteFileAtomic(const std::string& path, std::string_view bytes) = 0;
 
     // Creates the folder and every missing folder above it. Returns 1 when the folder
@@ -36,6 +39,11 @@ public:
 
     // 1 when path names an existing folder (or a link to one), else 0.
     virtual int FolderExists(const std::string& path) const = 0;
+
+    // The path with every link, "." and ".." resolved, as the system names the file or
+    // folder it reaches (an absolute path). Returns 1, or 0 with resolved empty when the
+    // path reaches nothing.
+    virtual int ResolvePath(const std::string& path, std::string& resolved) const = 0;
 
     // The names of the folder's entries (files and folders, without "." and ".."),
     // sorted by byte value so lookups among them are repeatable. Returns 1, or 0 with

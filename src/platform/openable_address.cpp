@@ -1,6 +1,7 @@
 #include "platform/openable_address.h"
 
 #include <array>
+#include <string>
 
 namespace ostrel {
 namespace {
@@ -68,10 +69,76 @@ bool IsBareWebAddress(std::string_view address) {
            address.find_first_of(" \\") == std::string_view::npos;
 }
 
+constexpr std::string_view kMailScheme = "mailto:";
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string PercentDecoded(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int high = i + 2 < text.size() && text[i] == '%' ? HexValue(text[i + 1]) : -1;
+        const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
+        if (low >= 0) {
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The field's name as a mail program reads it: percent-decoded, any case.
+std::string FieldName(std::string_view field) {
+    std::string name = PercentDecoded(field.substr(0, field.find('=')));
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return name;
+}
+
+std::string ReducedMailAddress(std::string_view address) {
+    const std::string_view rest = address.substr(kMailScheme.size());
+    const size_t question = rest.find('?');
+    const std::string_view recipients = rest.substr(0, question);
+    const std::string decoded = PercentDecoded(recipients);
+    if (decoded.find_first_of("?&") != std::string::npos || HasControlCharacter(decoded)) return {};
+    std::string reduced = std::string(address.substr(0, kMailScheme.size())).append(recipients);
+    if (question == std::string_view::npos) return reduced;
+    std::string_view fields = rest.substr(question + 1);
+    bool subject = false;
+    bool body = false;
+    char separator = '?';
+    while (!fields.empty()) {
+        const size_t amp = fields.find('&');
+        const std::string_view field = fields.substr(0, amp);
+        fields = amp == std::string_view::npos ? std::string_view() : fields.substr(amp + 1);
+        const std::string name = FieldName(field);
+        bool& seen = name == "subject" ? subject : body;
+        if ((name != "subject" && name != "body") || seen ||
+            field.find('=') == std::string_view::npos) {
+            continue;
+        }
+        seen = true;
+        reduced.append(1, separator).append(field);
+        separator = '&';
+    }
+    return reduced;
+}
+
 }  // namespace
 
 std::string AddressToOpen(std::string_view written) {
-    if (IsOpenableAddress(written)) return std::string(written);
+    if (IsOpenableAddress(written)) {
+        if (!StartsWithNoCase(written, kMailScheme)) return std::string(written);
+        std::string reduced = ReducedMailAddress(written);
+        return reduced.size() > kMailScheme.size() ? reduced : std::string();
+    }
     if (HasControlCharacter(written) || !IsBareWebAddress(written)) return {};
     return "http://" + std::string(written);
 }

@@ -1,5 +1,6 @@
 #include "shell/skin_activation.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "shell/program_messages.h"
 #include "shell/tray_icon.h"
 #include "skin/element_loaders.h"
+#include "skin/image_cache.h"
 #include "skin/skin.h"
 #include "skin/skin_document.h"
 #include "skin/skin_file_path.h"
@@ -36,6 +38,9 @@ std::unique_ptr<Skin> LoadNamedSkin(AppState& state, AppPlatform& platform) {
                              StandardElementLoaders()};
     std::unique_ptr<Skin> skin = BuildSkin(context, found.path);
     ReleaseSkinDocument(document);
+    // The skin runs without the images its budget left out; the log says which.
+    const std::string warnings = ImageBudgetWarnings(state.active.caches.images, found.path);
+    if (!warnings.empty()) std::fputs(warnings.c_str(), stderr);
     return skin;
 }
 

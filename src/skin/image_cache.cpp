@@ -2,8 +2,6 @@
 
 #include "platform/image_decoder.h"
 #include "base/bitmap_alpha.h"
-#include "base/ascii_case.h"
-#include "base/skin_text.h"
 
 namespace ostrel {
 namespace {
@@ -13,16 +11,28 @@ constexpr size_t kGrowth = 10;
 
 const Surface* FindImage(const ImageCache& cache, std::string_view path) {
     for (const ImageCacheEntry& entry : cache.entries) {
-        if (EqualsIgnoreAsciiCase(entry.path, path)) return entry.image.get();
+        if (entry.path == path) return entry.image.get();
     }
     return nullptr;
+}
+
+bool WasRefused(const ImageCache& cache, std::string_view path) {
+    for (const RefusedImage& refused : cache.refused) {
+        if (refused.path == path) return true;
+    }
+    return false;
+}
+
+std::size_t PixelBytes(const Surface& image) {
+    return static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) *
+           sizeof(uint32_t);
 }
 
 Surface DecodeSkinFile(const SkinFolderTree& tree, ImageDecoder& decoder, std::string_view folder,
                        const char* name) {
     Surface image;
-    const std::string file = ResolveSkinFile(tree, folder, name);
-    if (file.empty() || !decoder.DecodeFile(file, image)) return Surface();
+    const LocatedSkinFile file = LocateSkinFile(tree, folder, name);
+    if (file.resolved.empty() || !decoder.DecodeFile(file.resolved, image)) return Surface();
     return image;
 }
 
@@ -32,14 +42,21 @@ const Surface* LoadSkinImage(ImageCache& cache, const SkinFolderTree& tree, Imag
                              const char* maskName, std::string_view folder, const char* name,
                              int32_t key) {
     if (folder.empty() || name == nullptr) return nullptr;
-    const std::string path = JoinPath(folder, kSkinPathCapacity, name);
+    const LocatedSkinFile file = LocateSkinFile(tree, folder, name);
+    if (file.resolved.empty()) return nullptr;
     if (cache.entries.size() == cache.entries.capacity()) {
         cache.entries.reserve(cache.entries.size() + kGrowth);
     }
-    if (const Surface* cached = FindImage(cache, path)) return cached;
+    if (const Surface* cached = FindImage(cache, file.resolved)) return cached;
+    if (WasRefused(cache, file.resolved)) return nullptr;
 
-    Surface image = DecodeSkinFile(tree, decoder, folder, name);
-    if (image.empty()) return nullptr;
+    Surface image;
+    if (!decoder.DecodeFile(file.resolved, image) || image.empty()) return nullptr;
+    const std::size_t bytes = PixelBytes(image);
+    if (cache.decodedBytes > cache.budgetBytes || bytes > cache.budgetBytes - cache.decodedBytes) {
+        cache.refused.push_back(RefusedImage{name, file.resolved, bytes});
+        return nullptr;
+    }
     // A mask that cannot be loaded counts as no mask.
     Surface mask;
     if (maskName != nullptr) mask = DecodeSkinFile(tree, decoder, folder, maskName);
@@ -47,8 +64,26 @@ const Surface* LoadSkinImage(ImageCache& cache, const SkinFolderTree& tree, Imag
         image = ApplyAlphaKey(mask.empty() ? nullptr : &mask, image, key);
         if (image.empty()) return nullptr;
     }
-    cache.entries.push_back(ImageCacheEntry{path, std::make_unique<Surface>(std::move(image))});
+    cache.decodedBytes += bytes;
+    cache.entries.push_back(
+        ImageCacheEntry{file.resolved, std::make_unique<Surface>(std::move(image))});
     return cache.entries.back().image.get();
+}
+
+std::string ImageBudgetWarnings(const ImageCache& cache, std::string_view skinPath) {
+    constexpr std::size_t kMiB = 1024 * 1024;
+    std::string text;
+    for (const RefusedImage& refused : cache.refused) {
+        text.append(skinPath)
+            .append(": warning: image ")
+            .append(refused.name)
+            .append(" left out (")
+            .append(std::to_string((refused.bytes + kMiB - 1) / kMiB))
+            .append(" MiB): the skin's images together may take at most ")
+            .append(std::to_string(cache.budgetBytes / kMiB))
+            .append(" MiB\n");
+    }
+    return text;
 }
 
 }  // namespace ostrel

@@ -1,5 +1,6 @@
 #include "skin/skin_catalogue.h"
 
+#include "platform/file_system.h"
 #include "skin/file_search.h"
 
 namespace ostrel {
@@ -36,6 +37,14 @@ int AddCatalogueEntry(CatalogueSearch& search, const std::string& folder, const 
     if (folder.compare(0, search.root.size(), search.root) != 0) return 0;
     std::string entry = folder.substr(search.root.size()) + name;
     if (entry.size() > kSkinSettingMaxBytes) return 0;
+    // A FIFO, device or socket named like a skin, or a link that leads out of the
+    // skin's folder, is no skin: choosing it could only fail, and reading its name
+    // for the menu must never wait on it. Folders stay listed as they always were.
+    const std::string path = folder + name;
+    if (!search.files.FolderExists(path) &&
+        FindSkinFileIn(search.files, search.root, entry) != path) {
+        return 0;
+    }
     if (search.userFolder &&
         !FindSkinFileIn(search.files, catalogue.folders.program, entry).empty()) {
         return 0;

@@ -58,10 +58,8 @@ std::string MatchEntry(const FileSystem& files, const std::string& folder,
     return folded;
 }
 
-}  // namespace
-
-std::string ResolveSkinFile(const SkinFolderTree& tree, std::string_view folder,
-                            std::string_view name) {
+// The existing file as spelt in the tree, before links are looked at.
+std::string FindInTree(const SkinFolderTree& tree, std::string_view folder, std::string_view name) {
     if (IsAbsolute(name)) return std::string();
     const std::string root = WithTrailingSlash(tree.root);
     const std::string joined = JoinPath(folder, kSkinPathCapacity, name);
@@ -88,6 +86,48 @@ std::string ResolveSkinFile(const SkinFolderTree& tree, std::string_view folder,
         if (i + 1 < components.size()) current += '/';
     }
     return tree.files.FileExists(current) ? current : std::string();
+}
+
+bool LiesInside(const FileSystem& files, const std::string& resolvedFile, std::string_view folder) {
+    std::string base;
+    if (folder.empty() || !files.ResolvePath(std::string(folder), base)) return false;
+    if (base.empty() || base.back() != '/') base.push_back('/');
+    return resolvedFile.size() > base.size() && resolvedFile.compare(0, base.size(), base) == 0;
+}
+
+// `base` is the folder besides the root that the resolved file may lie in; an
+// empty one stands for the folder the file was found in.
+LocatedSkinFile Locate(const SkinFolderTree& tree, std::string_view folder, std::string_view name,
+                       std::string_view base) {
+    LocatedSkinFile found;
+    const std::string path = FindInTree(tree, folder, name);
+    std::string resolved;
+    if (path.empty() || !tree.files.ResolvePath(path, resolved)) return found;
+    const std::string own = base.empty() ? path.substr(0, path.rfind('/') + 1) : std::string();
+    if (!LiesInside(tree.files, resolved, base.empty() ? std::string_view(own) : base) &&
+        !LiesInside(tree.files, resolved, tree.root)) {
+        return found;
+    }
+    found.path = path;
+    found.resolved = std::move(resolved);
+    return found;
+}
+
+}  // namespace
+
+LocatedSkinFile LocateSkinFile(const SkinFolderTree& tree, std::string_view folder,
+                               std::string_view name) {
+    if (folder.empty()) return {};
+    return Locate(tree, folder, name, folder);
+}
+
+std::string FindSkinIniInTree(const SkinFolderTree& tree, std::string_view name) {
+    return Locate(tree, tree.root, name, {}).path;
+}
+
+std::string ResolveSkinFile(const SkinFolderTree& tree, std::string_view folder,
+                            std::string_view name) {
+    return LocateSkinFile(tree, folder, name).path;
 }
 
 }  // namespace ostrel

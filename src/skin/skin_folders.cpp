@@ -33,7 +33,7 @@ std::string FindSkinFileIn(const FileSystem& files, const std::string& root,
     const std::string joined = JoinPath(root, kSkinPathCapacity, setting);
     if (joined.size() <= root.size()) return {};
     const SkinFolderTree tree{files, root};
-    return ResolveSkinFile(tree, root, std::string_view(joined).substr(root.size()));
+    return FindSkinIniInTree(tree, std::string_view(joined).substr(root.size()));
 }
 
 int FindSkinFile(const FileSystem& files, const SkinFolders& folders, std::string_view setting,

@@ -38,6 +38,60 @@ protected:
     SkinCaches caches;
 };
 
+// A skin may spell one file many ways, or reach it through links: it is decoded
+// once and takes its memory once.
+TEST_F(ImageCacheTest, OneFileIsOneEntryHoweverItIsNamed) {
+    AddImage("/skin/Blue/big.png", Pair());
+    files.files["/skin/Blue/alias.png"] = "link";
+    files.links["/skin/Blue/alias.png"] = "/skin/Blue/big.png";
+    files.folders.insert("/skin/Blue/sub");
+    const Surface* first = Load("big.png");
+    ASSERT_NE(first, nullptr);
+    for (const char* name : {"./big.png", "././big.png", ".\\BIG.png", "sub/../big.png",
+                             "sub\\..\\.\\big.png", "../Blue/big.png", "alias.png"}) {
+        EXPECT_EQ(Load(name), first) << name;
+    }
+    EXPECT_EQ(caches.images.entries.size(), 1u);
+    EXPECT_EQ(caches.images.decodedBytes, 8u);
+    EXPECT_EQ(decoder.decodeCount["/skin/Blue/big.png"], 1);
+}
+
+TEST_F(ImageCacheTest, ALinkLeadingOutOfTheTreeIsAMissingFile) {
+    AddImage("/home/u/photo.png", Pair());
+    files.files["/skin/Blue/photo.png"] = "link";
+    files.links["/skin/Blue/photo.png"] = "/home/u/photo.png";
+    EXPECT_EQ(Load("photo.png"), nullptr);
+    EXPECT_TRUE(decoder.decodeCount.empty());
+}
+
+// Past the budget images are refused, once per file, and the skin goes on with
+// the ones it has; a release gives the whole budget back.
+TEST_F(ImageCacheTest, ImagesPastTheBudgetAreRefusedAndNamed) {
+    constexpr std::size_t kMiB = 1024 * 1024;
+    caches.images.budgetBytes = 3 * kMiB;
+    const int side = 724;  // 724 * 724 * 4 bytes is just under 2 MiB
+    for (const char* path : {"/skin/Blue/a.png", "/skin/Blue/c.png"}) {
+        AddImage(path, Surface(side, side));
+    }
+    AddImage("/skin/Blue/small.png", Pair());
+    EXPECT_NE(Load("a.png"), nullptr);
+    EXPECT_EQ(Load("c.png"), nullptr);
+    EXPECT_EQ(Load("./C.PNG"), nullptr);
+    EXPECT_EQ(decoder.decodeCount["/skin/Blue/c.png"], 1);
+    EXPECT_NE(Load("small.png"), nullptr);  // what still fits loads
+    EXPECT_LE(caches.images.decodedBytes, caches.images.budgetBytes);
+    ASSERT_EQ(caches.images.refused.size(), 1u);
+    EXPECT_EQ(ImageBudgetWarnings(caches.images, "/skin/Blue/skin.ini"),
+              "/skin/Blue/skin.ini: warning: image c.png left out (2 MiB): the skin's images "
+              "together may take at most 3 MiB\n");
+
+    ReleaseSkinCaches(caches);
+    EXPECT_EQ(caches.images.decodedBytes, 0u);
+    EXPECT_TRUE(caches.images.refused.empty());
+    EXPECT_EQ(ImageBudgetWarnings(caches.images, "x"), "");
+    EXPECT_NE(Load("c.png"), nullptr);
+}
+
 TEST_F(ImageCacheTest, OnePathIsOneEntryWhateverItsCase) {
     AddImage("/skin/Blue/a.png", Pair());
     const Surface* first = Load("a.png");

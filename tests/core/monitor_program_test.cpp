@@ -88,6 +88,9 @@ public:
     int CreateFolders(const std::string& path) override { return files_.CreateFolders(path); }
     int FileExists(const std::string& path) const override { return files_.FileExists(path); }
     int FolderExists(const std::string& path) const override { return files_.FolderExists(path); }
+    int ResolvePath(const std::string& path, std::string& resolved) const override {
+        return files_.ResolvePath(path, resolved);
+    }
     int ListFolder(const std::string& path, std::vector<std::string>& names) const override {
         return files_.ListFolder(path, names);
     }

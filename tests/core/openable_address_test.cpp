@@ -64,5 +64,34 @@ TEST(AddressToOpen, WebHostsWithoutSchemeOpenAsHttpAndNothingElseChanges) {
     }
 }
 
+TEST(AddressToOpen, MailAddressesKeepOnlyRecipientsSubjectAndBody) {
+    const struct {
+        const char* address;
+        const char* opened;  // "" when refused
+    } cases[] = {
+        {"https://example.org/a?attach=x", "https://example.org/a?attach=x"},
+        {"mailto:a@example.org", "mailto:a@example.org"},
+        {"MAILTO:a@example.org?Subject=Hi", "MAILTO:a@example.org?Subject=Hi"},
+        {"mailto:a@example.org?attach=/etc/passwd", "mailto:a@example.org"},
+        {"mailto:a@example.org?subject=Hi&attach=/etc/passwd&body=Text",
+         "mailto:a@example.org?subject=Hi&body=Text"},
+        {"mailto:a@example.org?attachment=%2Fetc%2Fpasswd&subject=x", "mailto:a@example.org?subject=x"},
+        {"mailto:a@example.org?%61ttach=/etc/passwd", "mailto:a@example.org"},
+        {"mailto:a@example.org?%73ubject=Hi", "mailto:a@example.org?%73ubject=Hi"},
+        {"mailto:a@example.org?subject=One&subject=Two", "mailto:a@example.org?subject=One"},
+        {"mailto:a@example.org?cc=b@example.org&bcc=c@example.org&in-reply-to=x",
+         "mailto:a@example.org"},
+        {"mailto:a@example.org?subject", "mailto:a@example.org"},
+        {"mailto:a@example.org,b@example.org?body=x", "mailto:a@example.org,b@example.org?body=x"},
+        {"mailto:?subject=x", "mailto:?subject=x"},
+        {"mailto:?attach=/etc/passwd", ""},
+        {"mailto:a@example.org%3Fattach=/etc/passwd", ""},
+        {"mailto:a@example.org%26attach=/etc/passwd", ""},
+        {"mailto:a%0A@example.org", ""},
+        {"file:///etc/passwd", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AddressToOpen(c.address), c.opened) << c.address;
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -60,5 +60,61 @@ TEST(ResolveSkinFile, FolderOutsideTheTreeNamesNothing) {
     EXPECT_EQ(ResolveSkinFile(tree, "/opt/skin/Blue/", "back.png"), "/opt/skin/Blue/back.png");
 }
 
+// Links are judged by where they lead: inside the skin's folder or the tree they
+// are files like any other, out of both they are missing files.
+TEST(LocateSkinFile, LinksCountOnlyWhenTheyLeadInsideTheFolderOrTheTree) {
+    test::FakeFileSystem files;
+    for (const char* path : {"/opt/skin/Blue/back.png", "/opt/skin/Red/digits.bmp",
+                             "/opt/skin/Blue/out.png", "/opt/skin/Blue/red.png",
+                             "/opt/skin/Blue/same.png", "/opt/skin/Blue/loop.png",
+                             "/etc/secret.png", "/home/u/Mine/face.png",
+                             // The fake finds a file through a link only where it is registered.
+                             "/opt/skin/Mine/face.png"}) {
+        files.files[path] = "data";
+    }
+    files.links["/opt/skin/Blue/out.png"] = "/etc/secret.png";
+    files.links["/opt/skin/Blue/red.png"] = "/opt/skin/Red/digits.bmp";
+    files.links["/opt/skin/Blue/same.png"] = "/opt/skin/Blue/back.png";
+    files.links["/opt/skin/Blue/loop.png"] = "/opt/skin/Blue/loop.png";
+    files.links["/opt/skin/Mine"] = "/home/u/Mine";
+    const SkinFolderTree tree{files, "/opt/skin/"};
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* resolved;  // "" when it counts as missing
+    } cases[] = {
+        {"/opt/skin/Blue/", "back.png", "/opt/skin/Blue/back.png"},
+        {"/opt/skin/Blue/", "out.png", ""},
+        {"/opt/skin/Blue/", "OUT.PNG", ""},
+        {"/opt/skin/Blue/", "red.png", "/opt/skin/Red/digits.bmp"},
+        {"/opt/skin/Blue/", "same.png", "/opt/skin/Blue/back.png"},
+        {"/opt/skin/Blue/", "loop.png", ""},
+        // A skin folder that is a link keeps its own files.
+        {"/opt/skin/Mine/", "face.png", "/home/u/Mine/face.png"},
+        // but another skin cannot reach through it.
+        {"/opt/skin/Blue/", "..\\Mine\\face.png", ""},
+    };
+    for (const auto& c : cases) {
+        const LocatedSkinFile found = LocateSkinFile(tree, c.folder, c.name);
+        EXPECT_EQ(found.resolved, c.resolved) << c.folder << c.name;
+        EXPECT_EQ(found.path.empty(), found.resolved.empty()) << c.name;
+        EXPECT_EQ(ResolveSkinFile(tree, c.folder, c.name), found.path) << c.name;
+    }
+}
+
+TEST(FindSkinIniInTree, TheSkinsOwnFolderMayBeALinkButTheFileMayNotLeadOut) {
+    test::FakeFileSystem files;
+    for (const char* path : {"/home/u/Mine/skin.ini", "/etc/evil.ini", "/opt/skin/Blue/skin.ini",
+                             "/opt/skin/Blue/evil.ini", "/opt/skin/Mine/skin.ini"}) {
+        files.files[path] = "data";
+    }
+    files.links["/opt/skin/Mine"] = "/home/u/Mine";
+    files.links["/opt/skin/Blue/evil.ini"] = "/etc/evil.ini";
+    const SkinFolderTree tree{files, "/opt/skin/"};
+    EXPECT_EQ(FindSkinIniInTree(tree, "Mine/skin.ini"), "/opt/skin/Mine/skin.ini");
+    EXPECT_EQ(FindSkinIniInTree(tree, "blue\\SKIN.ini"), "/opt/skin/Blue/skin.ini");
+    EXPECT_EQ(FindSkinIniInTree(tree, "Blue/evil.ini"), "");
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -40,6 +40,38 @@ int FakeFileSystem::FolderExists(const std::string& path) const {
     return ListFolder(path, names);
 }
 
+int FakeFileSystem::ResolvePath(const std::string& path, std::string& resolved) const {
+    resolved.clear();
+    std::vector<std::string> parts;
+    std::string current;
+    int hops = 0;
+    std::string rest = path;
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string part = rest.substr(0, slash);
+        rest = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+            continue;
+        }
+        parts.push_back(part);
+        std::string joined;
+        for (const std::string& p : parts) joined += "/" + p;
+        const auto link = links.find(joined);
+        if (link == links.end()) continue;
+        if (++hops > 40) return 0;
+        // Start again from the link's target with what is left of the path.
+        rest = link->second + (rest.empty() ? "" : "/" + rest);
+        parts.clear();
+    }
+    for (const std::string& p : parts) current += "/" + p;
+    if (current.empty()) current = "/";
+    if (!FileExists(current) && !FolderExists(current)) return 0;
+    resolved = current;
+    return 1;
+}
+
 int FakeFileSystem::ListFolder(const std::string& path, std::vector<std::string>& names) const {
     names.clear();
     std::string folder = path;

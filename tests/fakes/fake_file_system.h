@@ -13,6 +13,10 @@ class FakeFileSystem final : public FileSystem {
 public:
     std::map<std::string, std::string> files;
     std::set<std::string> folders;
+    // Links by the path that is one (no trailing '/') and the absolute path it leads
+    // to. Only ResolvePath follows them: the other calls take a link's path as the
+    // file registered under it.
+    std::map<std::string, std::string> links;
     // When set, every WriteFileAtomic fails and leaves the files as they were.
     bool failWrites = false;
     int writeCount = 0;
@@ -24,6 +28,8 @@ public:
     int FileExists(const std::string& path) const override;
     // A folder exists when it was created or holds something.
     int FolderExists(const std::string& path) const override;
+    // Follows links component by component; 1 when the result is a file or folder.
+    int ResolvePath(const std::string& path, std::string& resolved) const override;
     // Entries come from the paths in files and folders.
     int ListFolder(const std::string& path, std::vector<std::string>& names) const override;
 };

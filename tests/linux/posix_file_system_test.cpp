@@ -62,6 +62,66 @@ TEST(PosixFileSystem, ReadsALargeFileWhole) {
     EXPECT_EQ(bytes, content);
 }
 
+// A FIFO, a device or a folder read as a file fails at once: nothing waits for a
+// writer that never comes.
+TEST(PosixFileSystem, ReadsOnlyRegularFilesAndNeverWaits) {
+    TempDir dir;
+    PosixFileSystem files;
+    const std::string fifo = dir.file("skin.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(fifo, dir.file("link.ini"));
+    fs::create_directory(dir.file("folder.ini"));
+    for (const std::string& path :
+         {fifo, dir.file("link.ini"), dir.file("folder.ini"), std::string("/dev/zero")}) {
+        std::string bytes = "old";
+        EXPECT_EQ(files.ReadFile(path, 100, bytes), FileReadStatus::Failed) << path;
+        EXPECT_EQ(bytes, "") << path;
+        EXPECT_EQ(files.FileExists(path), 0) << path;
+    }
+}
+
+TEST(PosixFileSystem, ResolvePathFollowsLinks) {
+    TempDir dir;
+    PosixFileSystem files;
+    const std::string real = dir.write("real/a.png", "x");
+    fs::create_directory_symlink(dir.file("real"), dir.file("linked"));
+    fs::create_symlink("../real/a.png", dir.file("linked2"));
+    std::string resolved;
+    const std::string expected = fs::canonical(real).string();
+    ASSERT_EQ(files.ResolvePath(dir.file("linked/./a.png"), resolved), 1);
+    EXPECT_EQ(resolved, expected);
+    fs::create_directory(dir.file("sub"));
+    fs::rename(dir.file("linked2"), dir.file("sub/linked2"));
+    ASSERT_EQ(files.ResolvePath(dir.file("sub/linked2"), resolved), 1);
+    EXPECT_EQ(resolved, expected);
+    EXPECT_EQ(files.ResolvePath(dir.file("missing"), resolved), 0);
+    EXPECT_EQ(resolved, "");
+}
+
+// A settings file kept as a link (to a dotfiles folder, say) stays a link: the
+// file it leads to takes the new content, atomically, beside itself.
+TEST(PosixFileSystem, AtomicWriteThroughALinkReplacesItsTarget) {
+    TempDir dir;
+    PosixFileSystem files;
+    const std::string target = dir.write("dotfiles/ostrel.ini", "old\n");
+    fs::create_directories(dir.file("config"));
+    const std::string link = dir.file("config/ostrel.ini");
+    fs::create_symlink("../dotfiles/ostrel.ini", link);
+    const std::string chained = dir.file("config/chained.ini");
+    fs::create_symlink(link, chained);
+    ASSERT_EQ(files.WriteFileAtomic(chained, "new\n"), 1);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(chained));
+    EXPECT_EQ(ReadWholeFile(target), "new\n");
+    EXPECT_EQ(NamesIn(dir.file("dotfiles")), std::vector<std::string>{"ostrel.ini"});
+    // A link whose target is not there yet creates it.
+    const std::string dangling = dir.file("config/fresh.ini");
+    fs::create_symlink(dir.file("dotfiles/fresh.ini"), dangling);
+    ASSERT_EQ(files.WriteFileAtomic(dangling, "made\n"), 1);
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(ReadWholeFile(dir.file("dotfiles/fresh.ini")), "made\n");
+}
+
 TEST(PosixFileSystem, AtomicWriteCreatesAndReplaces) {
     TempDir dir;
     PosixFileSystem files;

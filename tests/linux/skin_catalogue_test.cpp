@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -111,6 +113,27 @@ TEST(SkinCatalogue, AFolderNamedLikeASkinFileIsListedToo) {
     installed.Program("Old.ini/skin.ini", Named("Old"));
     const SkinCatalogue catalogue = BuildSkinCatalogue(installed.files, installed.folders);
     EXPECT_EQ(catalogue.entries, (Lines{"Old.ini", "Old.ini/skin.ini"}));
+}
+
+// What a tar archive can carry into a skin folder: a FIFO named like a skin would
+// make the menu wait for ever on its name, and a link out of the folder is no skin.
+// A skin folder that is itself a link, as users make, is listed as any other.
+TEST(SkinCatalogue, LeavesOutFifosAndLinksThatLeadOutOfTheSkin) {
+    Installed installed;
+    installed.Program("Good/skin.ini", Named("Good"));
+    installed.Folder("Trap");
+    ASSERT_EQ(::mkfifo(installed.dir.file("program/skin/Trap/skin.ini").c_str(), 0600), 0);
+    installed.dir.write("outside/other.ini", Named("Outside"));
+    installed.dir.write("kept/Mine/skin.ini", Named("Mine"));
+    installed.Folder("Evil");
+    std::filesystem::create_symlink(installed.dir.file("outside/other.ini"),
+                                    installed.dir.file("program/skin/Evil/skin.ini"));
+    std::filesystem::create_directory_symlink(installed.dir.file("kept/Mine"),
+                                              installed.dir.file("program/skin/Mine"));
+    const SkinCatalogue catalogue = BuildSkinCatalogue(installed.files, installed.folders);
+    EXPECT_EQ(catalogue.entries, (Lines{"Good/skin.ini", "Mine/skin.ini"}));
+    const SkinTree tree = BuildSkinTree(catalogue, installed.files, installed.codec);
+    EXPECT_EQ(Outline(tree), (Lines{"Good/1", "  Good", "Mine/1", "  Mine"}));
 }
 
 TEST(SkinCatalogue, KeepsTheFirstEightyInSearchOrder) {

@@ -9,6 +9,7 @@
 #include "platform/qt/qt_font_provider.h"
 #include "platform/qt/qt_image_decoder.h"
 #include "base/ascii_case.h"
+#include "skin/image_cache.h"
 #include "skin/skin.h"
 #include "skin/skin_diagnostics.h"
 #include "skin/skin_document.h"
@@ -123,7 +124,8 @@ std::vector<int> FileOrder(const SkinDocument& document) {
 }
 
 void ReportSections(const std::string& iniPath, std::string_view text, const SkinDocument& document,
-                    const RejectedSections& rejected, const Skin& skin, SkinCheckReport& report) {
+                    const RejectedSections& rejected, const Skin& skin, const ImageCache& images,
+                    SkinCheckReport& report) {
     const std::vector<std::string_view> lines = SplitLines(text);
     for (int handle : FileOrder(document)) {
         const SkinSection& section = SectionAt(document, handle);
@@ -143,6 +145,7 @@ void ReportSections(const std::string& iniPath, std::string_view text, const Ski
             iniPath + ": no [Background] section, and the window is drawn on its Bitmap\n";
         ++report.rejected;
     }
+    report.text += ImageBudgetWarnings(images, iniPath);
     const size_t count = document.sections.size();
     report.text += iniPath + ": " + std::to_string(count) +
                    (count == 1 ? " section, " : " sections, ") + std::to_string(report.rejected) +
@@ -169,7 +172,7 @@ int CheckSkin(const std::string& iniPath, SkinCheckReport& report, std::string& 
         BuildSkinOf(document, absolute, caches, decoder, fonts, &rejected, problem);
     if (!skin) return 0;
     report = SkinCheckReport();
-    ReportSections(iniPath, text, document, rejected, *skin, report);
+    ReportSections(iniPath, text, document, rejected, *skin, caches.images, report);
     ReleaseSkin(std::move(skin), caches);
     return 1;
 }

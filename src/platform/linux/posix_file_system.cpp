@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <string>
 
 namespace ostrel {
@@ -85,12 +87,34 @@ int WriteTemp(int fd, const std::string& path, std::string_view bytes) {
     return WriteAll(fd, bytes) && ::fsync(fd) == 0;
 }
 
+// Links followed before a chain is taken for a loop, as the kernel's own limit.
+constexpr int kMaxLinkHops = 40;
+
+// The file a write to path lands in: the end of path's chain of links, so that a
+// settings file the user keeps as a link to another place stays one. A link whose
+// target does not exist yet names the file to create.
+std::string WriteTargetOf(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return current;
+        target.resize(static_cast<std::size_t>(n));
+        current = target.front() == '/' ? target : FolderOf(current) + "/" + target;
+    }
+    return current;
+}
+
 }  // namespace
 
 FileReadStatus PosixFileSystem::ReadFile(const std::string& path, std::size_t maxBytes,
                                          std::string& bytes) const {
     bytes.clear();
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer, and a
+    // device may wait for anything. A regular file reads the same either way.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) return FileReadStatus::Failed;
     struct stat info {};
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return FileReadStatus::Failed;
@@ -115,7 +139,10 @@ FileReadStatus PosixFileSystem::ReadFile(const std::string& path, std::size_t ma
     return truncated ? FileReadStatus::Truncated : FileReadStatus::Complete;
 }
 
-int PosixFileSystem::WriteFileAtomic(const std::string& path, std::string_view bytes) {
+int PosixFileSystem::WriteFileAtomic(const std::string& linkOrFile, std::string_view bytes) {
+    // The temporary file goes beside the target, so the rename replaces the target
+    // itself and never the link that leads to it.
+    const std::string path = WriteTargetOf(linkOrFile);
     std::string tempPath;
     FileDescriptor temp(CreateTempBeside(path, tempPath));
     if (temp.get() < 0) return 0;
@@ -148,6 +175,15 @@ int PosixFileSystem::FileExists(const std::string& path) const {
 int PosixFileSystem::FolderExists(const std::string& path) const {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? 1 : 0;
+}
+
+int PosixFileSystem::ResolvePath(const std::string& path, std::string& resolved) const {
+    resolved.clear();
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) return 0;
+    resolved = real;
+    std::free(real);
+    return 1;
 }
 
 int PosixFileSystem::ListFolder(const std::string& path, std::vector<std::string>& names) const {

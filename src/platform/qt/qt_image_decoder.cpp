@@ -1,18 +1,50 @@
 #include "platform/qt/qt_image_decoder.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageReader>
-#include <QString>
+#include <QRgb>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/linux/posix_file_system.h"
+
 namespace ostrel {
 namespace {
 
-QString PathText(const std::string& path) {
-    return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+// A compressed file is never larger than its pixels; an uncompressed one is its
+// pixels plus a header, so this many bytes hold any file the size check accepts.
+constexpr std::size_t kMaxFileBytes =
+    static_cast<std::size_t>(QtImageDecoder::kMaxImageMegabytes) * 1024 * 1024 + 64 * 1024;
+
+// The file's bytes, read the way every skin file is read: only a regular file, and
+// an open that never waits, so a FIFO named like an image cannot stop the program.
+bool ReadImageFile(const std::string& path, QByteArray& bytes) {
+    std::string content;
+    if (PosixFileSystem().ReadFile(path, kMaxFileBytes, content) != FileReadStatus::Complete) {
+        return false;
+    }
+    bytes = QByteArray(content.data(), static_cast<qsizetype>(content.size()));
+    return true;
 }
+
+// A reader over the bytes of a file already read.
+class MemoryReader {
+public:
+    explicit MemoryReader(const QByteArray& bytes, const char* format = nullptr) {
+        buffer_.setData(bytes);  // shares the bytes, copies nothing
+        buffer_.open(QIODevice::ReadOnly);
+        reader_.setDevice(&buffer_);
+        if (format != nullptr) reader_.setFormat(format);
+    }
+    QImageReader& get() { return reader_; }
+
+private:
+    QBuffer buffer_;
+    QImageReader reader_;
+};
 
 bool SizeAllowed(const QSize& size) {
     if (!size.isValid()) return true;  // the header gave none; the reader's own limit holds
@@ -23,6 +55,16 @@ bool SizeAllowed(const QSize& size) {
 void PrepareReader(QImageReader& reader) {
     reader.setAllocationLimit(QtImageDecoder::kMaxImageMegabytes);
     reader.setAutoTransform(false);
+}
+
+bool IsArgbLayout(QImage::Format format) {
+    return format == QImage::Format_ARGB32 || format == QImage::Format_RGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+void Premultiply(Surface& surface) {
+    // As Qt's own conversion rounds, so both ways of decoding give the same pixels.
+    for (uint32_t& pixel : surface.pixels) pixel = qPremultiply(pixel);
 }
 
 int ToSurface(const QImage& image, Surface& out) {
@@ -38,11 +80,30 @@ int ToSurface(const QImage& image, Surface& out) {
     return 1;
 }
 
+// Decodes straight into the surface's pixels when the reader's own format has
+// their layout, so a large image is held once while it decodes instead of two or
+// three times. A handler that fills a buffer of its own still gives a surface.
+int ReadInPlace(QImageReader& reader, Surface& out) {
+    const QImage::Format format = reader.imageFormat();
+    const QSize size = reader.size();
+    Surface surface(size.width(), size.height());
+    QImage target(reinterpret_cast<uchar*>(surface.pixels.data()), surface.width, surface.height,
+                  static_cast<qsizetype>(surface.width) * 4, format);
+    if (!reader.read(&target)) return 0;
+    if (target.constBits() != reinterpret_cast<const uchar*>(surface.pixels.data())) {
+        return ToSurface(target, out);
+    }
+    if (format == QImage::Format_ARGB32) Premultiply(surface);
+    out = std::move(surface);
+    return 1;
+}
+
 // Picks the entry whose larger side is nearest to `size`, preferring the
 // larger of two equally near ones, as the icon loader of the desktop the
 // skins come from does.
-int NearestIconEntry(const std::string& path, int size) {
-    QImageReader reader(PathText(path), "ico");
+int NearestIconEntry(const QByteArray& bytes, int size) {
+    MemoryReader memory(bytes, "ico");
+    QImageReader& reader = memory.get();
     int best = -1;
     int bestDistance = 0;
     int bestSide = 0;
@@ -65,23 +126,33 @@ int NearestIconEntry(const std::string& path, int size) {
 
 int QtImageDecoder::DecodeFile(const std::string& path, Surface& out) {
     out = Surface();
-    QImageReader reader(PathText(path));
+    QByteArray bytes;
+    if (!ReadImageFile(path, bytes)) return 0;
+    MemoryReader memory(bytes);
+    QImageReader& reader = memory.get();
     PrepareReader(reader);
     if (!reader.canRead() || !SizeAllowed(reader.size())) return 0;
+    const QSize size = reader.size();
+    if (IsArgbLayout(reader.imageFormat()) && size.isValid() && !size.isEmpty()) {
+        return ReadInPlace(reader, out);
+    }
     return ToSurface(reader.read(), out);
 }
 
 int QtImageDecoder::DecodeIcon(const std::string& path, int size, Surface& out) {
     out = Surface();
     if (size <= 0) return 0;
+    QByteArray bytes;
+    if (!ReadImageFile(path, bytes)) return 0;
     {
         // Icons are known by their content, whatever the file is called.
-        QImageReader probe(PathText(path));
-        if (!probe.canRead() || probe.format() != "ico") return 0;
+        MemoryReader probe(bytes);
+        if (!probe.get().canRead() || probe.get().format() != "ico") return 0;
     }
-    const int entry = NearestIconEntry(path, size);
+    const int entry = NearestIconEntry(bytes, size);
     if (entry < 0) return 0;
-    QImageReader reader(PathText(path), "ico");
+    MemoryReader memory(bytes, "ico");
+    QImageReader& reader = memory.get();
     PrepareReader(reader);
     if (!reader.jumpToImage(entry) || !SizeAllowed(reader.size())) return 0;
     QImage image = reader.read();

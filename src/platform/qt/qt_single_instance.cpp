@@ -8,6 +8,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include "platform/qt/x11_display_name.h"
+
 namespace ostrel {
 namespace {
 
@@ -26,13 +28,19 @@ bool SameUser(const QLocalSocket& socket) {
     return credentials.uid == getuid();
 }
 
-// A display name as part of a socket name: letters, digits, '.' and '_' kept.
+// A display name as part of a socket name: letters, digits, '.' and '_' kept. An
+// X display is known by the server it names, not by how DISPLAY spells it, so
+// ":0" and ":0.0" and "unix:0" share one instance.
 std::string SessionPart() {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') display = std::getenv("WAYLAND_DISPLAY");
+    const char* x11 = std::getenv("DISPLAY");
+    std::string display;
+    if (x11 != nullptr && x11[0] != '\0') {
+        display = CanonicalX11Display(x11);
+    } else if (const char* wayland = std::getenv("WAYLAND_DISPLAY")) {
+        display = wayland;
+    }
     std::string part;
-    for (const char* p = display ? display : ""; *p; ++p) {
-        const char c = *p;
+    for (const char c : display) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                            (c >= '0' && c <= '9') || c == '.' || c == '_';
         part += plain ? c : '_';
