@@ -41,6 +41,8 @@ constexpr Entry kTable[] = {
     {kTextSystemTooOld, "Windows2000以降でなければ動作しません。"},
     {kTextHotkeyRegisterFailed,
      "ホットキーの登録に失敗しました。\n登録できなかった項目を無効にします。"},
+    {kTextSettingsNotSaved,
+     "設定を保存できませんでした。\n次に設定が変わったときにもう一度保存します。"},
 };
 
 }  // namespace

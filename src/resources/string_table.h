@@ -39,6 +39,7 @@ enum StringId : int {
     kTextAskUpdateStartup = 28,
     kTextSystemTooOld = 29,
     kTextHotkeyRegisterFailed = 30,
+    kTextSettingsNotSaved = 31,
 };
 
 // The UTF-8 text with this id, or an empty text for an id the table does not hold.

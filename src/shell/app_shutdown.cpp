@@ -6,7 +6,7 @@
 #include "shell/app_state.h"
 #include "shell/hotkey_registration.h"
 #include "shell/metric_selections.h"
-#include "shell/settings_file.h"
+#include "shell/settings_save.h"
 #include "shell/tick_driver.h"
 #include "shell/tray_icon.h"
 #include "shell/skin_activation.h"
@@ -28,7 +28,7 @@ void OnDestroy(AppState& state, AppPlatform& platform) {
         state.settings.WinPosY = rect.top;
     }
     CopySelectionsIntoSettings(*state.store, state.settings);
-    SaveSettingsFile(state.settings, platform.files, state.paths.SettingsPath);
+    SaveSettingsTelling(state, platform, SaveFailureNotice::LogOnly);
 }
 
 }  // namespace ostrel

@@ -65,6 +65,7 @@ struct AppState {
     ActiveSkin active;
     MenuTables menu;         // what the last context menu listed, for its commands
     int32_t SkinLoaded = 0;  // result of the last skin activation
+    int32_t SettingsSaveFailing = 0;  // the last save failed, and the user has been told
 };
 
 }  // namespace ostrel

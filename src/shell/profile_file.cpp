@@ -64,10 +64,12 @@ ProfileFile::ProfileFile(FileSystem& files, std::string path)
 
 int ProfileFile::Load() {
     lines_.clear();
+    truncated_ = false;
     std::string text;
     const FileReadStatus status = files_.ReadFile(path_, kProfileFileMaxBytes, text);
     if (status == FileReadStatus::Failed) return 0;
     if (status == FileReadStatus::Truncated) {
+        truncated_ = true;
         const std::size_t lastBreak = text.rfind('\n');
         text.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
     }
@@ -89,13 +91,68 @@ std::string ProfileFile::Joined() const {
 }
 
 int ProfileFile::Save() {
-    std::string text = Joined();
-    if (text.size() > kProfileFileMaxBytes) {
-        ProfileFile fresh(files_, path_);
-        for (const Written& w : written_) fresh.WriteString(w.section, w.key, w.value);
-        text = fresh.Joined();
+    if (!truncated_) {
+        const std::string text = Joined();
+        if (text.size() <= kProfileFileMaxBytes) return files_.WriteFileAtomic(path_, text);
     }
-    return files_.WriteFileAtomic(path_, text);
+    return SaveBeyondTheReadBound();
+}
+
+bool ProfileFile::IsWrittenKey(std::string_view section, const std::string& line) const {
+    const auto pair = KeyLine(line);
+    if (!pair) return false;
+    for (const Written& w : written_) {
+        if (EqualsIgnoreAsciiCase(w.section, section) && EqualsIgnoreAsciiCase(w.key, pair->key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int ProfileFile::SaveBeyondTheReadBound() const {
+    std::vector<std::string> old = lines_;
+    if (truncated_) {
+        // Only the file's first part is in memory: the rest comes from disk now.
+        std::string whole;
+        if (files_.ReadFile(path_, kProfileRewriteMaxBytes, whole) != FileReadStatus::Complete) {
+            return 0;
+        }
+        if (written_.empty()) return 1;  // nothing to change in it
+        old.clear();
+        for (std::size_t start = 0; start < whole.size();) {
+            const std::size_t lf = whole.find('\n', start);
+            const std::size_t end = lf == std::string::npos ? whole.size() : lf + 1;
+            old.emplace_back(whole, start, end - start);
+            start = end;
+        }
+    }
+    ProfileFile fresh(files_, path_);
+    fresh.newline_ = newline_;
+    for (const Written& w : written_) fresh.WriteString(w.section, w.key, w.value);
+    // Lines before the first section belong to no section: they stay in front, where
+    // they cannot fall into one of the written sections, unless they are too many.
+    std::string leading;
+    std::string rest;
+    std::string section;
+    bool inSection = false;
+    for (const std::string& line : old) {
+        if (const auto name = HeaderName(line)) {
+            section = std::string(*name);
+            inSection = true;
+        } else if (inSection && IsWrittenKey(section, line)) {
+            continue;
+        }
+        (inSection ? rest : leading) += line;
+    }
+    std::string front = fresh.Joined();
+    if (!leading.empty() && !leading.ends_with('\n')) leading += newline_;
+    if (!rest.empty()) front += newline_;
+    // Lines so many that the written keys would fall past the read bound behind
+    // them go after the keys instead: the first of each key is the one read.
+    if (leading.size() + front.size() > kProfileFileMaxBytes) {
+        return files_.WriteFileAtomic(path_, front + leading + rest);
+    }
+    return files_.WriteFileAtomic(path_, leading + front + rest);
 }
 
 std::optional<ProfileFile::Span> ProfileFile::FindSection(std::string_view section) const {

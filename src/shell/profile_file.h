@@ -14,11 +14,17 @@ class FileSystem;
 // settings file of ours, and reading it whole would only cost memory.
 inline constexpr std::size_t kProfileFileMaxBytes = 256 * 1024;
 
+// A file longer than this is not rewritten at all: saving it would mean holding it
+// whole, and no settings file grows so large but by accident.
+inline constexpr std::size_t kProfileRewriteMaxBytes = 16 * 1024 * 1024;
+
 // A private-profile file held in memory line by line, so that writing a key keeps
 // every other line, comment and line end exactly as it was. Save writes the whole
-// file in one atomic step. The saved file never exceeds kProfileFileMaxBytes, so that
-// it always reads back whole: when the lines kept from the old file would make it
-// longer, only the keys written through this object are saved.
+// file in one atomic step and loses nothing of it. A file that is, or would become,
+// longer than kProfileFileMaxBytes is saved with the keys written through this object
+// in front, where the next read finds them, followed by every line of the file on
+// disk but the old lines of those keys. A file over kProfileRewriteMaxBytes is left as
+// it is, and Save reports failure.
 class ProfileFile final : public PrivateProfile {
 public:
     ProfileFile(FileSystem& files, std::string path);
@@ -47,6 +53,8 @@ private:
                                               std::string_view key) const;
     void EndLastLine();
     std::string Joined() const;
+    int SaveBeyondTheReadBound() const;
+    bool IsWrittenKey(std::string_view section, const std::string& line) const;
 
     struct Written {
         std::string section;
@@ -59,6 +67,7 @@ private:
     std::vector<std::string> lines_;  // each with its own line end, the last maybe without
     std::string newline_ = "\n";      // for lines added, taken from the file
     std::vector<Written> written_;
+    bool truncated_ = false;  // Load read only the first part of a longer file
 };
 
 }  // namespace ostrel

@@ -6,6 +6,7 @@
 #include "shell/hotkey_text.h"
 #include "shell/private_profile.h"
 #include "shell/profile_file.h"
+#include "shell/settings_ranges.h"
 #include "base/text_int.h"
 #include "base/utf8_text.h"
 
@@ -87,6 +88,7 @@ int LoadSettings(AppSettings& settings, const PrivateProfile& profile) {
         settings.drives[i] = profile.ReadInt(kDisk, DriveKey(i), 1);
     }
     LoadHotkeys(settings.hotkeys, profile);
+    KeepSettingsInRange(settings);
     return 1;
 }
 

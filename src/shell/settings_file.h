@@ -10,7 +10,8 @@ class FileSystem;
 class PrivateProfile;
 
 // Clears the record and fills it from the profile; missing sections and keys give
-// their defaults. Always returns 1.
+// their defaults, and every value is brought into range (KeepSettingsInRange).
+// Always returns 1.
 int LoadSettings(AppSettings& settings, const PrivateProfile& profile);
 
 // Writes every key to the profile. A hotkey whose text would be empty is left out,

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "resources/program_icon.h"
 #include "resources/string_table.h"
 #include "shell/app_lifecycle.h"
+#include "shell/app_settings.h"
 #include "shell/app_state.h"
+#include "shell/profile_file.h"
 #include "shell/tick_driver.h"
 #include "support/fake_app_platform.h"
 
@@ -149,6 +153,49 @@ TEST(ShowAtStartup, SetsTheLayerAndClickThroughOfTheViewMode) {
         EXPECT_EQ(fakes.window.clickThrough, c.clickThrough) << c.winView;
         EXPECT_EQ(fakes.window.visible, c.visible) << c.winView;
         EXPECT_EQ(fakes.window.active, c.visible) << c.winView;
+    }
+}
+
+// Start-up, a tick and shutdown with every numeric key at the ends of what a
+// file can hold: nothing overflows (the sanitizer build fails on an overflow),
+// the window lands where a screen can be, and what is saved is in range.
+TEST(StartupWithExtremeSettings, RunsCleanAndSavesValuesInRange) {
+    const char* const extremes[] = {"2147483647", "-2147483648", "99999999999", "-99999999999",
+                                    "4294967295", "", "x", "-0", "+2147483648"};
+    for (const char* value : extremes) {
+        SCOPED_TRACE(value);
+        std::string text = "[Generic]\n";
+        for (const char* key : {"WinPosX", "WinPosY", "WinView", "WinLock", "Layer", "WinMin"}) {
+            text += std::string(key) + "=" + value + "\n";
+        }
+        text += "[Network]\nInterface1=1,aa:bb:cc:dd:ee:ff," + std::string(value) + "\n";
+        text += "[Disk]\nDriveC=" + std::string(value) + "\n";
+        text += "[HotKey]\nEnable=" + std::string(value) + "\n";
+        Startup s(text);
+        ASSERT_EQ(s.Create(), 0);
+        ShowAtStartup(s.state, s.fakes.platform);
+        const AppSettings& settings = s.state.settings;
+        EXPECT_LE(std::abs(settings.WinPosX), 32767);
+        EXPECT_LE(std::abs(settings.WinPosY), 32767);
+        EXPECT_NE(std::find(TransparencyLevels.begin(), TransparencyLevels.end(), settings.Layer),
+                  TransparencyLevels.end());
+        EXPECT_EQ(settings.WinView & ~0x1F, 0);
+        EXPECT_TRUE(settings.WinMin == 0 || settings.WinMin == 1);
+        const Rect& window = s.fakes.window.rect;
+        EXPECT_LE(std::abs(window.left), 32767);
+        EXPECT_LE(std::abs(window.top), 32767);
+
+        OnDestroy(s.state, s.fakes.platform);
+        // The saved file itself, read key by key as written.
+        ProfileFile saved(s.fakes.files, s.fakes.SettingsPath());
+        ASSERT_EQ(saved.Load(), 1);
+        EXPECT_LE(std::abs(saved.ReadInt("Generic", "WinPosX", 0)), 32767);
+        EXPECT_LE(std::abs(saved.ReadInt("Generic", "WinPosY", 0)), 32767);
+        EXPECT_LE(saved.ReadInt("Generic", "Layer", -1), 90);
+        EXPECT_GE(saved.ReadInt("Generic", "Layer", -1), 0);
+        EXPECT_EQ(saved.ReadInt("Generic", "WinView", -1) & ~0x1F, 0);
+        EXPECT_EQ(saved.ReadInt("Disk", "DriveC", -1) & ~1, 0);
+        EXPECT_EQ(saved.ReadInt("HotKey", "Enable", -1) & ~1, 0);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -143,21 +145,32 @@ TEST(ProfileFile, FailedSaveReportsIt) {
     EXPECT_EQ(files.files[kPath], "[A]\nk=v\n");
 }
 
-TEST(ProfileFile, SavedFileNeverExceedsTheCap) {
+std::map<std::string, int> LineCounts(const std::string& text) {
+    std::map<std::string, int> counts;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        ++counts[text.substr(start, end - start)];
+        start = end + 1;
+    }
+    return counts;
+}
+
+// A file past the read bound (keys a user or another version added) keeps every
+// line through a save; the keys written go in front, where the next read finds them.
+TEST(ProfileFile, ALongFileLosesNothingOnSave) {
     std::string text = "[A]\nk=v\n";
     while (text.size() < kProfileFileMaxBytes) text += "; filler line\n";
-    text += "[B]\nlate=1\n";
+    text += "[B]\nlate=1\n[C]\nadded=old\n";
+    const std::string nearCap = text.substr(0, kProfileFileMaxBytes - 10);
     const struct {
         const char* what;
         std::string before;
-        bool writeNewSection;
-        bool keepsOldLines;
+        bool write;
     } cases[] = {
-        {"oversized file, nothing added", text, false, true},
-        {"oversized file, section added", text, true, false},
-        {"file near the cap, section added", text.substr(0, kProfileFileMaxBytes - 10), true,
-         false},
-        {"small file, section added", "[A]\nk=v\n", true, true},
+        {"long file, nothing written", text, false},
+        {"long file, keys written", text, true},
+        {"file near the cap that a write makes too long", nearCap, true},
+        {"small file", "[A]\nk=v\n", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,17 +179,63 @@ TEST(ProfileFile, SavedFileNeverExceedsTheCap) {
         ProfileFile profile(files, kPath);
         ASSERT_EQ(profile.Load(), 1);
         EXPECT_EQ(profile.ReadString("A", "k", "", 99), "v");
-        EXPECT_EQ(profile.ReadInt("B", "late", 0), 0);
-        if (c.writeNewSection) profile.WriteString("C", "added", "1");
+        if (c.write) {
+            profile.WriteString("C", "added", "1");
+            profile.WriteString("A", "k", "w");
+        }
         ASSERT_EQ(profile.Save(), 1);
 
         const std::string& saved = files.files[kPath];
-        EXPECT_LE(saved.size(), kProfileFileMaxBytes);
-        EXPECT_EQ(saved.starts_with("[A]\nk=v\n"), c.keepsOldLines);
+        if (!c.write) {
+            EXPECT_EQ(saved, c.before);
+            continue;
+        }
         ProfileFile reread(files, kPath);
         reread.Load();
-        EXPECT_EQ(reread.ReadInt("C", "added", 0), c.writeNewSection ? 1 : 0);
+        EXPECT_EQ(reread.ReadInt("C", "added", 0), 1);
+        EXPECT_EQ(reread.ReadString("A", "k", "", 99), "w");
+        // Every other line is still there, as often as before; each written key once.
+        std::map<std::string, int> before = LineCounts(c.before);
+        const std::map<std::string, int> after = LineCounts(saved);
+        before.erase("k=v");
+        before.erase("added=old");
+        for (const auto& [line, count] : before) {
+            const auto found = after.find(line);
+            EXPECT_TRUE(found != after.end() && found->second >= count) << line;
+        }
+        EXPECT_EQ(after.at("k=w"), 1);
+        EXPECT_EQ(after.at("added=1"), 1);
+        EXPECT_EQ(after.count("k=v") + after.count("added=old"), 0u);
     }
+}
+
+TEST(ProfileFile, AFileTooLongToRewriteIsLeftAsItIs) {
+    FakeFileSystem files;
+    std::string text = "[A]\nk=v\n" + std::string(kProfileRewriteMaxBytes, ';') + "\n";
+    files.files[kPath] = text;
+    ProfileFile profile(files, kPath);
+    ASSERT_EQ(profile.Load(), 1);
+    profile.WriteString("A", "k", "w");
+    EXPECT_EQ(profile.Save(), 0);
+    EXPECT_EQ(files.files[kPath].size(), text.size());
+    EXPECT_EQ(files.writeCount, 0);
+
+}
+
+// Lines before the first section that fill the read bound go behind the keys, so
+// the keys still read back and the lines are all kept.
+TEST(ProfileFile, ALongPreambleGoesBehindTheWrittenKeys) {
+    FakeFileSystem files;
+    const std::string preamble(kProfileFileMaxBytes + 10, ';');
+    files.files[kPath] = preamble + "\n[A]\nk=v\n";
+    ProfileFile profile(files, kPath);
+    ASSERT_EQ(profile.Load(), 1);
+    profile.WriteString("A", "k", "w");
+    ASSERT_EQ(profile.Save(), 1);
+    EXPECT_EQ(files.files[kPath], "[A]\nk=w\n\n" + preamble + "\n[A]\n");
+    ProfileFile reread(files, kPath);
+    reread.Load();
+    EXPECT_EQ(reread.ReadString("A", "k", "", 9), "w");
 }
 
 }  // namespace

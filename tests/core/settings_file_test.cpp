@@ -58,10 +58,11 @@ TEST(SettingsFile, Loads) {
              s.interfaces[1] = {1, "aa:bb:cc:dd:ee:ff", 1700000000};
              s.interfaces[2] = {0, "0123456789abcdefghi", -5};
          }},
+        // Only 1 selects a drive, so any other value loads as 0.
         {"drives", "[Disk]\nDriveC=0\nDriveZ=2\n",
          [](AppSettings& s) {
              s.drives[2] = 0;
-             s.drives[25] = 2;
+             s.drives[25] = 0;
          }},
         {"hotkeys",
          "[HotKey]\nEnable=1\nFunction1=0,\nFunction2=\nFunction3=0,Ctrl + F5\n"
@@ -83,6 +84,48 @@ TEST(SettingsFile, Loads) {
         AppSettings loaded;
         loaded.WinPosX = 99;  // loading starts from a cleared record
         EXPECT_EQ(LoadSettingsFile(loaded, files, kPath), 1);
+        EXPECT_EQ(loaded, expected);
+    }
+}
+
+// Whatever a file holds, what loads is a value the program could have set itself.
+TEST(SettingsFile, ValuesLoadInTheRangeTheMenuCanSet) {
+    const struct {
+        const char* line;  // in [Generic], or a "[Section]" line of its own first
+        std::function<void(AppSettings&)> change;
+    } cases[] = {
+        {"WinPosX=2147483647", [](AppSettings& s) { s.WinPosX = 32767; }},
+        {"WinPosX=-2147483648", [](AppSettings& s) { s.WinPosX = -32767; }},
+        {"WinPosY=99999999999", [](AppSettings& s) { s.WinPosY = 32767; }},  // wraps, then clamps
+        {"WinPosY=-40000", [](AppSettings& s) { s.WinPosY = -32767; }},
+        {"WinPosX=-32767", [](AppSettings& s) { s.WinPosX = -32767; }},
+        {"Layer=99999999999", [](AppSettings& s) { s.Layer = 90; }},
+        {"Layer=-5", [](AppSettings& s) { s.Layer = 0; }},
+        {"Layer=15", [](AppSettings& s) { s.Layer = 10; }},  // a tie goes to the clearer
+        {"Layer=84", [](AppSettings& s) { s.Layer = 80; }},
+        {"Layer=86", [](AppSettings& s) { s.Layer = 90; }},
+        {"Layer=100", [](AppSettings& s) { s.Layer = 90; }},
+        {"Layer=25", [](AppSettings& s) { s.Layer = 25; }},
+        {"WinView=-1", [](AppSettings& s) { s.WinView = 0x1F; }},
+        {"WinView=0x12", [](AppSettings& s) { s.WinView = 0; }},
+        {"WinView=50", [](AppSettings& s) { s.WinView = 18; }},
+        {"WinLock=-7", [](AppSettings& s) { s.WinLock = 1; }},
+        {"WinMin=2", [](AppSettings& s) { s.WinMin = 0; }},
+        {"WinMin=-2147483648", [](AppSettings& s) { s.WinMin = 0; }},
+        {"[Disk]\nDriveA=-1", [](AppSettings& s) { s.drives[0] = 0; }},
+        {"[HotKey]\nEnable=2147483647", [](AppSettings& s) { s.hotkeys.enabled = 1; }},
+        {"[Network]\nInterface1=1,mac,99999999999",
+         [](AppSettings& s) { s.interfaces[0] = {1, "mac", 1215752191}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        FakeFileSystem files;
+        const std::string line = c.line;
+        files.files[kPath] = (line.starts_with("[") ? "" : "[Generic]\n") + line + "\n";
+        AppSettings expected = Defaults();
+        c.change(expected);
+        AppSettings loaded;
+        LoadSettingsFile(loaded, files, kPath);
         EXPECT_EQ(loaded, expected);
     }
 }

@@ -7,9 +7,9 @@
 namespace ostrel {
 namespace {
 
-TEST(StringTable, HoldsTextsOneToThirtyEachDistinctAndWithinTheBuffer) {
+TEST(StringTable, HoldsTextsOneToThirtyOneEachDistinctAndWithinTheBuffer) {
     std::set<std::string> seen;
-    for (int id = kTextSkinMenu; id <= kTextHotkeyRegisterFailed; ++id) {
+    for (int id = kTextSkinMenu; id <= kTextSettingsNotSaved; ++id) {
         const std::string text = LoadText(id);
         EXPECT_FALSE(text.empty()) << id;
         EXPECT_LE(text.size(), 255u) << id;
@@ -18,7 +18,7 @@ TEST(StringTable, HoldsTextsOneToThirtyEachDistinctAndWithinTheBuffer) {
 }
 
 TEST(StringTable, GivesNothingForIdsOutsideTheTable) {
-    for (int id : {-1, 0, 31, 105}) EXPECT_EQ(LoadText(id), "") << id;
+    for (int id : {-1, 0, 32, 105}) EXPECT_EQ(LoadText(id), "") << id;
 }
 
 TEST(StringTable, KeepsMnemonicsAndLineBreaksAsTheMenuAndMessagesUseThem) {

@@ -5,9 +5,10 @@
 set -euo pipefail
 source "$(dirname "$0")/lib/monitor.sh" "${1:-}"
 
+# second_start [DISPLAY text]: the same server, however DISPLAY writes it.
 second_start() {
-    local second
-    "$MONITOR_BIN/ostrel-monitor" >>"$DESKTOP_DIR/second.log" 2>&1 &
+    local second display=${1:-$DISPLAY}
+    DISPLAY=$display "$MONITOR_BIN/ostrel-monitor" >>"$DESKTOP_DIR/second.log" 2>&1 &
     second=$!
     desktop_track "$second"
     monitor_wait_exit "$second" 20 || desktop_fail "the second start did not end"
@@ -38,4 +39,12 @@ desktop_wait 20 monitor_icon_docked || desktop_fail "the minimised monitor did n
 desktop_wait_pixel 816 239 0 0 255 2 5 || desktop_fail "the minimised monitor shows"
 second_start
 monitor_wait_skin_at 700 100 20 || desktop_fail "the minimised monitor was not restored"
+
+# ":N", ":N.0" and "unix:N" name one X server, so they share one monitor.
+number=${DISPLAY#*:}
+number=${number%%.*}
+for spelling in ":$number.0" "unix:$number" "unix:$number.0"; do
+    second_start "$spelling"
+    kill -0 "$MONITOR_PID" || desktop_fail "the running monitor ended at $spelling"
+done
 echo "PASS"

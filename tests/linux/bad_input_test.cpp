@@ -113,7 +113,7 @@ TEST(BadInput, KeysAfterAHugeLineStillRead) {
     EXPECT_EQ(GetInt(document, "Cycle", cursor, 1), 2);
 }
 
-TEST(BadInput, SettingsFileGivesDefaultsAndCanBeSavedOver) {
+TEST(BadInput, SettingsFileGivesDefaultsAndIsSavedWithoutLosingIt) {
     PosixFileSystem files;
     TempDir dir;
     AppSettings defaults;
@@ -128,8 +128,13 @@ TEST(BadInput, SettingsFileGivesDefaultsAndCanBeSavedOver) {
         ASSERT_EQ(LoadSettingsFile(loaded, files, path), 1);
         EXPECT_EQ(loaded, defaults);
 
+        // A file too large to rewrite whole is left alone rather than cut.
+        if (bad.bytes.size() > kProfileRewriteMaxBytes) {
+            EXPECT_EQ(SaveSettingsFile(changed, files, path), 0);
+            EXPECT_EQ(ReadWholeFile(path), bad.bytes);
+            continue;
+        }
         ASSERT_EQ(SaveSettingsFile(changed, files, path), 1);
-        EXPECT_LE(ReadWholeFile(path).size(), kProfileFileMaxBytes);
         LoadSettingsFile(loaded, files, path);
         EXPECT_EQ(loaded, changed);
     }

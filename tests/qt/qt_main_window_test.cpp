@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include <QApplication>
@@ -156,6 +157,17 @@ TEST_F(QtMainWindowTest, MovesResizesAndReadsItsRectangle) {
     EXPECT_EQ(r.top, 80);
     EXPECT_EQ(r.right, 320);
     EXPECT_EQ(r.bottom, 180);
+}
+
+// A position at the end of the int range reads back without overflowing (the
+// sanitizer build turns an overflow into a failure).
+TEST_F(QtMainWindowTest, ARectangleAtTheEndOfTheRangeDoesNotOverflow) {
+    EXPECT_EQ(window->Resize({200, 100}), 1);
+    window->Move({INT_MAX - 10, INT_MAX - 10});
+    Rect r;
+    ASSERT_EQ(window->ScreenRect(r), 1);
+    EXPECT_GE(r.right, r.left);
+    EXPECT_GE(r.bottom, r.top);
 }
 
 TEST_F(QtMainWindowTest, VisibilityFollowsShowAndHide) {

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_main_window.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <signal.h>
 
@@ -235,7 +236,11 @@ void QtMainWindow::Foreground() {
 }
 
 int QtMainWindow::Move(Point topLeft) {
-    widget_->move(topLeft.x, topLeft.y);
+    // Far beyond any screen, yet far from the end of the int range, where Qt's own
+    // rectangle arithmetic would overflow.
+    constexpr int kFarthest = 1 << 24;
+    widget_->move(std::clamp(topLeft.x, -kFarthest, kFarthest),
+                  std::clamp(topLeft.y, -kFarthest, kFarthest));
     return 1;
 }
 
@@ -253,7 +258,13 @@ int QtMainWindow::Resize(Size size) {
 
 int QtMainWindow::ScreenRect(Rect& out) const {
     const QRect g = widget_->geometry();
-    out = {g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+    // Summed in 64 bits and held to the int range: a position from anywhere must not
+    // overflow on its way to a rectangle.
+    const auto end = [](int start, int length) {
+        const long long sum = static_cast<long long>(start) + length;
+        return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    };
+    out = {g.x(), g.y(), end(g.x(), g.width()), end(g.y(), g.height())};
     return 1;
 }
 
