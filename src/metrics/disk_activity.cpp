@@ -14,14 +14,26 @@ void ReadRate(SystemInfo& system, CounterHandle counter, double& rate) {
 
 }  // namespace
 
-int SampleDiskActivity(MetricStore& store, SystemInfo& system, int32_t tick) {
+int SampleDiskActivity(MetricStore& store, SystemInfo& system, int32_t tick, SamplerSet parts) {
     if (store.pdhQuery == 0 || store.pdhLibrary != 1) return 0;
-    if (system.CollectCounterData(store.pdhQuery) != 1) return 0;
-    UpdateProcessorCounters(store, system, tick);
-    ReadRate(system, store.diskBytesCounter, store.diskBytesPerSec);
-    ReadRate(system, store.diskReadCounter, store.diskReadBytesPerSec);
-    ReadRate(system, store.diskWriteCounter, store.diskWriteBytesPerSec);
-    return 1;
+    int result = 1;
+    if (parts & kSamplerProcessors) {
+        if (system.CollectCounterData(store.pdhQuery) == 1) {
+            UpdateProcessorCounters(store, system, tick);
+        } else {
+            result = 0;
+        }
+    }
+    if (parts & kSamplerDiskRates) {
+        if (store.diskQuery != 0 && system.CollectCounterData(store.diskQuery) == 1) {
+            ReadRate(system, store.diskBytesCounter, store.diskBytesPerSec);
+            ReadRate(system, store.diskReadCounter, store.diskReadBytesPerSec);
+            ReadRate(system, store.diskWriteCounter, store.diskWriteBytesPerSec);
+        } else {
+            result = 0;
+        }
+    }
+    return result;
 }
 
 }  // namespace ostrel

@@ -50,6 +50,8 @@ void ClearDriveSlot(DriveSlot& slot) {
     slot.usedPercent = -1.0;
 }
 
+}  // namespace
+
 void ClearMemory(MetricStore& store) {
     store.memoryHistoryIndex = 0;
     store.physicalAvail = store.physicalTotal = 0.0;
@@ -60,6 +62,8 @@ void ClearMemory(MetricStore& store) {
     store.virtualUsedHistory.fill(NoValueMark);
 }
 
+namespace {
+
 // The counter set-up fills these properly; until it runs they read as
 // "no counter", so nothing is drawn from them.
 void ClearCounters(MetricStore& store) {
@@ -67,6 +71,7 @@ void ClearCounters(MetricStore& store) {
     for (ProcessorCounter& counter : store.processorCounters) ClearProcessorCounter(counter);
     store.pdhLibrary = 0;
     store.pdhQuery = 0;
+    store.diskQuery = 0;
     store.diskBytesCounter = store.diskReadCounter = store.diskWriteCounter = 0;
     store.diskBytesPerSec = store.diskReadBytesPerSec = store.diskWriteBytesPerSec = -1.0;
 }

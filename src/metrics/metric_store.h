@@ -131,7 +131,10 @@ struct MetricStore {
     IntHistory batteryHistory{};
 
     int32_t pdhLibrary = 0;  // 1 while the counter service is loaded
-    CounterQueryHandle pdhQuery = 0;
+    CounterQueryHandle pdhQuery = 0;  // the processor counters
+    // The disk counters have a query of their own, so that a tick that shows
+    // no disk activity collects the processors alone.
+    CounterQueryHandle diskQuery = 0;
     CounterHandle diskBytesCounter = 0;
     CounterHandle diskReadCounter = 0;
     CounterHandle diskWriteCounter = 0;
@@ -145,6 +148,8 @@ void InitMetricStore(MetricStore& store);
 // Gives a slot back the state of a never-used one.
 void ClearInterfaceSlot(InterfaceSlot& slot);
 void ClearProcessorCounter(ProcessorCounter& counter);
+// The six memory figures and the three histories as before the first sample.
+void ClearMemory(MetricStore& store);
 void ClearMaxSpeeds(MetricStore& store);
 const InterfaceSlot* FindInterfaceByNumber(const MetricStore& store, int32_t number);
 const DriveSlot* FindDriveByNumber(const MetricStore& store, int32_t number);

@@ -8,9 +8,10 @@ namespace ostrel {
 
 namespace {
 
-CounterHandle AddCounterIfLoaded(MetricStore& store, SystemInfo& system, const char* path) {
-    if (store.pdhLibrary != 1) return 0;
-    return system.AddCounter(store.pdhQuery, path);
+CounterHandle AddCounterIfLoaded(MetricStore& store, SystemInfo& system, CounterQueryHandle query,
+                                 const char* path) {
+    if (store.pdhLibrary != 1 || query == 0) return 0;
+    return system.AddCounter(query, path);
 }
 
 void ResetDiskCounters(MetricStore& store) {
@@ -20,14 +21,15 @@ void ResetDiskCounters(MetricStore& store) {
 
 void AddProcessorCounters(MetricStore& store, SystemInfo& system) {
     store.processorCounters[0].counter =
-        AddCounterIfLoaded(store, system, ProcessorTotalCounterPath);
+        AddCounterIfLoaded(store, system, store.pdhQuery, ProcessorTotalCounterPath);
     for (int k = 1; k <= MaxCounterProcessors; ++k) {
         char path[100];
         std::snprintf(path, sizeof path, ProcessorCounterPathPattern, k - 1);
         // A processor that does not exist ends the list: the system numbers
         // its processors without gaps.
         if (store.pdhLibrary != 1 || system.ValidateCounterPath(path) != 1) break;
-        store.processorCounters[k].counter = AddCounterIfLoaded(store, system, path);
+        store.processorCounters[k].counter =
+            AddCounterIfLoaded(store, system, store.pdhQuery, path);
     }
 }
 
@@ -35,7 +37,7 @@ void AddProcessorCounters(MetricStore& store, SystemInfo& system) {
 
 int InitPerformanceCounters(MetricStore& store, SystemInfo& system) {
     store.pdhLibrary = system.LoadCounterLibrary() == 1 ? 1 : 0;
-    store.pdhQuery = 0;
+    store.pdhQuery = store.diskQuery = 0;
     for (ProcessorCounter& counter : store.processorCounters) ClearProcessorCounter(counter);
     if (store.pdhLibrary == 1) {
         store.pdhQuery = system.OpenCounterQuery();
@@ -43,12 +45,15 @@ int InitPerformanceCounters(MetricStore& store, SystemInfo& system) {
             ResetDiskCounters(store);
             return 0;
         }
+        // Without a second query the disk rates stay "not available".
+        store.diskQuery = system.OpenCounterQuery();
     }
     AddProcessorCounters(store, system);
     ResetDiskCounters(store);
-    store.diskBytesCounter = AddCounterIfLoaded(store, system, DiskBytesCounterPath);
-    store.diskReadCounter = AddCounterIfLoaded(store, system, DiskReadCounterPath);
-    store.diskWriteCounter = AddCounterIfLoaded(store, system, DiskWriteCounterPath);
+    const CounterQueryHandle disks = store.diskQuery;
+    store.diskBytesCounter = AddCounterIfLoaded(store, system, disks, DiskBytesCounterPath);
+    store.diskReadCounter = AddCounterIfLoaded(store, system, disks, DiskReadCounterPath);
+    store.diskWriteCounter = AddCounterIfLoaded(store, system, disks, DiskWriteCounterPath);
     return 1;
 }
 
@@ -66,8 +71,11 @@ void UpdateProcessorCounters(MetricStore& store, SystemInfo& system, int32_t tic
 }
 
 void ClosePerformanceCounters(MetricStore& store, SystemInfo& system) {
-    if (store.pdhQuery != 0 && store.pdhLibrary == 1) system.CloseCounterQuery(store.pdhQuery);
-    store.pdhQuery = 0;
+    if (store.pdhLibrary == 1) {
+        if (store.pdhQuery != 0) system.CloseCounterQuery(store.pdhQuery);
+        if (store.diskQuery != 0) system.CloseCounterQuery(store.diskQuery);
+    }
+    store.pdhQuery = store.diskQuery = 0;
     if (store.pdhLibrary == 1) {
         system.UnloadCounterLibrary();
         store.pdhLibrary = 0;

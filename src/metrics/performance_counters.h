@@ -9,9 +9,9 @@ namespace ostrel {
 // Processors that get a counter of their own (entries 1..256).
 constexpr int MaxCounterProcessors = ProcessorCounterCount - 1;
 
-// Opens the counter query with the all-processor counter, one counter per
-// processor up to the first path that does not validate, and the three disk
-// counters. Returns 1 when set up (also without a counter service), 0 when the
+// Opens the processor query with the all-processor counter and one counter
+// per processor up to the first path that does not validate, and the disk
+// query with the three disk counters. Returns 1 when set up (also without a counter service), 0 when the
 // service is there but its query cannot be opened.
 int InitPerformanceCounters(MetricStore& store, SystemInfo& system);
 

@@ -195,7 +195,9 @@ void MonitorProgram::OnTimer(int timerId) {
     if (timerId == SamplingTimer) {
         const Skin* skin = state_.active.skin.get();
         OnSamplingTick(state_.tick, state_.settings, skin ? skin->shownInterfaceCount : 0,
-                       SamplingContext{*state_.store, state_.tables, platform_.system}, *this);
+                       SamplingContext{*state_.store, state_.tables, platform_.system,
+                                       state_.tick.SkinSamplers},
+                       *this);
     } else if (timerId == UiTimer) {
         OnUiTick(state_.tick, state_.settings, state_.SkinLoaded, platform_.window, platform_.input,
                  *this);
@@ -227,10 +229,18 @@ void MonitorProgram::OnTrayEvent(TrayEvent event) {
     TrayIconAction(event, platform_.window, platform_.timers, [this] { OpenContextMenu(); });
 }
 
-// The menu opens where the pointer is now, on the screen.
+// The menu opens where the pointer is now, on the screen. It lists the
+// interfaces and drives present now: when the skin shows none of them, the
+// ticks do not scan them, and one scan is made for the menu.
 void MonitorProgram::OpenContextMenu() {
     Point cursor;
     if (!platform_.input.CursorPosition(cursor)) return;
+    const SamplerSet missing = kMenuSamplers & ~state_.tick.SkinSamplers;
+    if (missing != kNoSamplers) {
+        const Skin* skin = state_.active.skin.get();
+        RunSamplers(SamplingContext{*state_.store, state_.tables, platform_.system, missing},
+                    state_.tick.TickCounter, skin ? skin->shownInterfaceCount : 0);
+    }
     BuildContextMenu(state_, platform_, cursor);
 }
 

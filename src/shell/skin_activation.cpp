@@ -19,6 +19,7 @@
 #include "skin/skin_document.h"
 #include "skin/skin_file_path.h"
 #include "skin/skin_folders.h"
+#include "skin/skin_samplers.h"
 
 namespace ostrel {
 namespace {
@@ -67,6 +68,13 @@ bool LoadSkinOrDefault(AppState& state, AppPlatform& platform) {
     return false;
 }
 
+// A value the last skin did not show begins its history with this one;
+// what it showed too goes on as it was.
+void StartSampling(AppState& state, SamplerSet before, SamplerSet shown) {
+    RestartSeries(*state.store, shown & ~before);
+    state.tick.SkinSamplers = shown;
+}
+
 }  // namespace
 
 void ReleaseActiveSkin(ActiveSkin& active) {
@@ -75,11 +83,14 @@ void ReleaseActiveSkin(ActiveSkin& active) {
 }
 
 int ActivateSkin(AppState& state, AppPlatform& platform) {
+    // A skin that fails to load shows nothing, so nothing is sampled for it.
+    const SamplerSet before = std::exchange(state.tick.SkinSamplers, kNoSamplers);
     UnloadSkin(state, platform);
     if (!LoadSkinOrDefault(state, platform)) return 0;
     const Skin& skin = *state.active.skin;
     const Surface* background = skin.background.image;
     if (!CreateBackBuffer(state.active.backBuffer, background, platform.canvases)) return 0;
+    StartSampling(state, before, SamplersShownBy(skin));
     platform.window.Resize(Size{background->width, background->height});
     RestoreAnchor(platform.window, platform.screens, state.anchor);
     if (!skin.information.icon.empty()) ShowTrayIcon(state, platform, skin.information.icon);

@@ -1,10 +1,5 @@
 #include "shell/tick_driver.h"
 
-#include "metrics/battery_status.h"
-#include "metrics/cpu_usage.h"
-#include "metrics/disk_activity.h"
-#include "metrics/drive_space.h"
-#include "metrics/memory_usage.h"
 #include "metrics/sampling_cadence.h"
 #include "render/window_placement.h"
 
@@ -60,16 +55,8 @@ bool HandleAutoHide(const AppSettings& settings, int32_t skinLoaded, int32_t dis
 
 void OnSamplingTick(TickState& tick, const AppSettings& settings, int32_t shownInterfaceCount,
                     SamplingContext sampling, TickHooks& hooks) {
-    MetricStore& store = sampling.store;
-    SystemInfo& system = sampling.system;
-    const int32_t number = tick.TickCounter;
-    store.localTime = system.QueryLocalTime();
-    SampleCpu(store, system, number);
-    SampleMemory(store, system, number);
-    SampleInterfaces(store, sampling.tables, system, number, shownInterfaceCount);
-    SampleDrives(store, system, number);
-    SampleBattery(store, system, number);
-    SampleDiskActivity(store, system, number);
+    sampling.store.localTime = sampling.system.QueryLocalTime();
+    RunSamplers(sampling, tick.TickCounter, shownInterfaceCount);
     tick.TickCounter = (tick.TickCounter + 1) % TickWrap;
     if (tick.RedrawCycle != 0 && settings.WinMin == 0 && tick.TickCounter % tick.RedrawCycle == 0) {
         hooks.ComposeFrame(ComposeMode::Full);

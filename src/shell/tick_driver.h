@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "metrics/metric_store.h"
-#include "metrics/network_interfaces.h"
+#include "metrics/sampling_round.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
 #include "platform/system_info.h"
@@ -33,17 +33,11 @@ public:
     virtual int UpdateButtonStates() = 0;
 };
 
-// What a sampling tick reads and writes.
-struct SamplingContext {
-    MetricStore& store;
-    InterfaceTables& tables;
-    SystemInfo& system;
-};
-
-// Timer 1, every 250 ms: the local time and the six samplers with the tick
-// number in progress, then the tick moves on, and every RedrawCycle ticks a
-// full frame unless the program is minimised. shownInterfaceCount is the
-// largest interface number the skin uses, 0 without a skin.
+// Timer 1, every 250 ms: the local time and the samplers of
+// sampling.samplers (all six by default) with the tick number in progress,
+// then the tick moves on, and every RedrawCycle ticks a full frame unless the
+// program is minimised. shownInterfaceCount is the largest interface number
+// the skin uses, 0 without a skin.
 void OnSamplingTick(TickState& tick, const AppSettings& settings, int32_t shownInterfaceCount,
                     SamplingContext sampling, TickHooks& hooks);
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "metrics/sampler_set.h"
+
 namespace ostrel {
 
 // The tick driver's process-wide state.
@@ -13,6 +15,9 @@ struct TickState {
     int32_t RevealActive = 0;
     // The transparency percent of the next frame pushed.
     int32_t EffectiveTransparency = 0;
+    // The samplers the active skin shows, set at its activation; none
+    // without a skin. A tick runs only these.
+    SamplerSet SkinSamplers = kNoSamplers;
 };
 
 }  // namespace ostrel

@@ -319,6 +319,27 @@ TEST(MonitorProgram, ARightClickOnTheWindowOrTheIconOpensTheMenuAtThePointer) {
     EXPECT_EQ(p.state.settings.Layer, 30);
 }
 
+// A skin that shows no interface and no drive: the ticks leave them alone,
+// and the menu scans them once as it opens.
+TEST(MonitorProgram, TheMenuListsInterfacesAndDrivesTheSkinDoesNotSample) {
+    Program p;
+    p.system.ipRows = {IpAddressRow{0x0100007F, 3, 0xFF}};
+    p.system.interfaceRows = {test::MakeInterfaceRow(3, InterfaceTypeEthernet,
+                                                     {1, 2, 3, 4, 5, 6}, "wired", 1)};
+    p.system.driveRoots = {"C:\\"};
+    p.system.drives['C'] = test::FakeDrive{};
+    ASSERT_EQ(p.Run(), 0);
+    EXPECT_EQ(p.state.tick.SkinSamplers, kNoSamplers);
+    p.timers.Fire(SamplingTimer);
+    EXPECT_EQ(p.state.store->interfaces[0].present, 0);
+    EXPECT_EQ(p.state.store->drives[2].present, 0);
+    p.program.OnRightPress(Point{5, 5});
+    EXPECT_EQ(p.state.store->interfaces[0].description, "wired");
+    EXPECT_EQ(p.state.store->drives[2].present, 1);
+    EXPECT_EQ(p.state.menu.MenuInterfaceKeys, std::vector<std::string>{"01:02:03:04:05:06"});
+    EXPECT_EQ(p.state.menu.MenuDriveLetters, "C");
+}
+
 TEST(MonitorProgram, F5ReloadsTheSkinThroughAPostedCommand) {
     Program p;
     ASSERT_EQ(p.Run(), 0);

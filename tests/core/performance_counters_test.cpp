@@ -105,7 +105,8 @@ TEST(PerformanceCounters, CloseEndsQueryAndService) {
     system.AcceptProcessors(1);
     InitPerformanceCounters(*store, system);
     ClosePerformanceCounters(*store, system);
-    EXPECT_EQ(system.queriesClosed, 1);
+    EXPECT_EQ(system.queriesClosed, 2);  // the processors' query and the disks'
+    EXPECT_EQ(store->diskQuery, 0u);
     EXPECT_EQ(system.libraryUnloads, 1);
     EXPECT_EQ(store->pdhQuery, 0u);
     EXPECT_EQ(SampleDiskActivity(*store, system, 0), 0);
@@ -130,6 +131,29 @@ TEST(DiskActivity, RatesFollowTheCountersAfterEachCollection) {
     EXPECT_EQ(SampleDiskActivity(*store, system, 1), 0);
     EXPECT_EQ(store->diskBytesPerSec, 4096.0);
     EXPECT_EQ(store->processorCounters[0].ringPos, 1);
+}
+
+TEST(DiskActivity, CollectsOnlyTheQueriesOfTheAskedParts) {
+    const struct {
+        SamplerSet parts;
+        int processorCollections, diskCollections;
+    } cases[] = {{kSamplerProcessors, 1, 0},
+                 {kSamplerDiskRates, 0, 1},
+                 {kSamplerProcessors | kSamplerDiskRates, 1, 1}};
+    for (const auto& c : cases) {
+        auto store = FreshStore();
+        FakeSystemInfo system;
+        system.AcceptProcessors(1);
+        InitPerformanceCounters(*store, system);
+        ASSERT_NE(store->pdhQuery, store->diskQuery);
+        system.counterValues[DiskBytesCounterPath] = 512.0;
+        system.counterValues[ProcessorTotalCounterPath] = 40.0;
+        EXPECT_EQ(SampleDiskActivity(*store, system, 0, c.parts), 1);
+        EXPECT_EQ(system.collectionsOf[store->pdhQuery], c.processorCollections) << c.parts;
+        EXPECT_EQ(system.collectionsOf[store->diskQuery], c.diskCollections) << c.parts;
+        EXPECT_EQ(store->diskBytesPerSec, c.diskCollections ? 512.0 : -1.0);
+        EXPECT_EQ(HasValue(store->processorCounters[0].history[1]), c.processorCollections == 1);
+    }
 }
 
 }  // namespace

@@ -199,6 +199,51 @@ TEST(ActivateSkin, TheTrayShowsTheSkinIconOrTheProgramsOwn) {
     EXPECT_EQ(a.fakes.tray.tip, "Ostrel Monitor");
 }
 
+TEST(ActivateSkin, SamplesWhatTheSkinShowsAndStartsTheHistoriesOfWhatItBeginsToShow) {
+    const std::string cpuAndMemory =
+        "[LabelCpu]\nFunction=CpuUsage\n[PictureMemory]\nFunction=MemoryUsed%\n"
+        "Bitmap=memory.png\n";
+    const std::string cpuAndNetwork =
+        "[LabelCpu]\nFunction=CpuUsage\n[PictureUp]\nFunction=NetworkUp\nInterface=1\n"
+        "Bitmap=up.png\n[LabelCore]\nFunction=CpuUsage\nCpu=1\n";
+    Activation a;
+    const auto addSkin = [&a](const char* name, const char* cycle, const std::string& sections) {
+        AddSkin(a.fakes, {name, {20, 20}, 0xFF000000, false, cycle});
+        a.fakes.files.files[a.fakes.SkinRoot() + name + "/skin.ini"] += sections;
+    };
+    addSkin("A", "250", cpuAndMemory);
+    addSkin("B", "250", cpuAndNetwork);
+    addSkin("Still", "None", cpuAndNetwork);
+    MetricStore& store = *a.state.store;
+    ASSERT_EQ(a.Activate("A/skin.ini"), 1);
+    EXPECT_EQ(a.state.tick.SkinSamplers, kSamplerCpu | kSamplerMemory);
+    store.cpuHistory[3] = 40;
+    store.physicalUsedHistory[3] = 50.0;
+    store.interfaces[0].selected = 1;
+    store.interfaces[0].upHistory[3] = 700.0;
+
+    // The CPU goes on; the interfaces, which A did not show, start afresh.
+    ASSERT_EQ(a.Activate("B/skin.ini"), 1);
+    EXPECT_EQ(a.state.tick.SkinSamplers, kSamplerCpu | kSamplerInterfaces | kSamplerProcessors);
+    EXPECT_EQ(store.cpuHistory[3], 40);
+    EXPECT_EQ(store.physicalUsedHistory[3], 50.0);  // no longer sampled, left alone
+    EXPECT_FALSE(HasValue(store.interfaces[0].upHistory[3]));
+    EXPECT_EQ(store.interfaces[0].selected, 1);
+
+    // Loading the same skin again keeps every history.
+    store.interfaces[0].upHistory[3] = 800.0;
+    ASSERT_EQ(a.Activate("B/skin.ini"), 1);
+    EXPECT_EQ(store.interfaces[0].upHistory[3], 800.0);
+
+    // A skin that never redraws shows nothing and samples nothing; what it
+    // stopped starts again with the next skin that shows it.
+    ASSERT_EQ(a.Activate("Still/skin.ini"), 1);
+    EXPECT_EQ(a.state.tick.SkinSamplers, kNoSamplers);
+    ASSERT_EQ(a.Activate("A/skin.ini"), 1);
+    EXPECT_EQ(store.cpuHistory[3], -1);
+    EXPECT_FALSE(HasValue(store.physicalUsedHistory[3]));
+}
+
 TEST(ReleaseActiveSkin, LeavesNoSkinFrameOrCachedImage) {
     Activation a;
     AddSkin(a.fakes, {"Default", {200, 100}});

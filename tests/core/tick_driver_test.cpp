@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "metrics/performance_counters.h"
+
 #include "fakes/fake_input.h"
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_system_info.h"
@@ -22,9 +24,9 @@ struct SamplingBench {
     std::unique_ptr<MetricStore> store = FreshStore();
     FakeTickHooks hooks;
 
-    void Run(int ticks) {
+    void Run(int ticks, SamplerSet samplers = kAllSamplers) {
         for (int k = 0; k < ticks; ++k) {
-            OnSamplingTick(tick, settings, 1, {*store, tables, system}, hooks);
+            OnSamplingTick(tick, settings, 1, {*store, tables, system, samplers}, hooks);
         }
     }
 };
@@ -46,6 +48,31 @@ TEST(TickDriver, FirstTickSamplesAsTickZeroAndStoresAtEntryOne) {
     EXPECT_EQ(bench.store->batteryHistory[1], 55);
     EXPECT_EQ(bench.store->cpuHistory[0], -1);
     EXPECT_FALSE(HasValue(bench.store->physicalUsedHistory[0]));
+}
+
+TEST(TickDriver, RunsOnlyTheSamplersOfTheSetAndAlwaysReadsTheTime) {
+    const struct {
+        SamplerSet samplers;
+        bool cpu, memory, battery, counters;
+    } cases[] = {{kNoSamplers, false, false, false, false},
+                 {kSamplerCpu, true, false, false, false},
+                 {kSamplerMemory | kSamplerBattery, false, true, true, false},
+                 {kSamplerProcessors, false, false, false, true},
+                 {kAllSamplers, true, true, true, true}};
+    for (const auto& c : cases) {
+        SamplingBench bench;
+        InitPerformanceCounters(*bench.store, bench.system);
+        bench.system.systemTimes.processorCount = 1;
+        bench.system.localTime.year = 2025;
+        bench.system.memory = {1, 4, 1, 4, 1, 4};
+        bench.Run(4, c.samplers);
+        EXPECT_EQ(bench.tick.TickCounter, 4);
+        EXPECT_EQ(bench.store->localTime.year, 2025);
+        EXPECT_EQ(bench.store->cpuHistoryIndex == 1, c.cpu) << c.samplers;
+        EXPECT_EQ(HasValue(bench.store->physicalUsedHistory[1]), c.memory) << c.samplers;
+        EXPECT_EQ(bench.system.powerReads > 0, c.battery) << c.samplers;
+        EXPECT_EQ(bench.system.collections > 0, c.counters) << c.samplers;
+    }
 }
 
 TEST(TickDriver, FullRedrawsEveryCycleWithoutGapAtTheWrap) {

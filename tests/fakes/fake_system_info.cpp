@@ -32,21 +32,31 @@ int FakeSystemInfo::LoadCounterLibrary() {
 
 void FakeSystemInfo::UnloadCounterLibrary() { ++libraryUnloads; }
 
-CounterQueryHandle FakeSystemInfo::OpenCounterQuery() { return queryToOpen; }
+CounterQueryHandle FakeSystemInfo::OpenCounterQuery() {
+    if (queryToOpen == 0) return 0;
+    const auto handle = static_cast<CounterQueryHandle>(queryToOpen + openedQueries.size());
+    openedQueries.push_back(handle);
+    return handle;
+}
 
 int FakeSystemInfo::ValidateCounterPath(std::string_view path) {
     return validPaths.count(std::string(path)) ? 1 : 0;
 }
 
 CounterHandle FakeSystemInfo::AddCounter(CounterQueryHandle query, std::string_view path) {
-    if (query != queryToOpen || refusedPaths.count(std::string(path))) return 0;
+    const bool opened =
+        std::find(openedQueries.begin(), openedQueries.end(), query) != openedQueries.end();
+    if (!opened || refusedPaths.count(std::string(path))) return 0;
     addedPaths.emplace_back(path);
     return static_cast<CounterHandle>(addedPaths.size());
 }
 
 int FakeSystemInfo::CollectCounterData(CounterQueryHandle query) {
     ++collections;
-    return query == queryToOpen ? collectResult : 0;
+    ++collectionsOf[query];
+    const bool opened =
+        std::find(openedQueries.begin(), openedQueries.end(), query) != openedQueries.end();
+    return opened ? collectResult : 0;
 }
 
 int FakeSystemInfo::ReadCounterValue(CounterHandle counter, double& value) {

@@ -31,7 +31,9 @@ public:
     SystemTimes systemTimes;
 
     int counterLibraryResult = 1;
-    CounterQueryHandle queryToOpen = 7;
+    CounterQueryHandle queryToOpen = 7;  // the first query; each later one gets the next number
+    std::vector<CounterQueryHandle> openedQueries;
+    std::map<CounterQueryHandle, int> collectionsOf;
     std::set<std::string> validPaths;    // what ValidateCounterPath accepts
     std::set<std::string> refusedPaths;  // what AddCounter refuses
     std::vector<std::string> addedPaths;  // handle k is addedPaths[k - 1]

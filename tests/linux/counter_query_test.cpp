@@ -106,5 +106,35 @@ TEST(CounterQuery, RatesCoverTheLastTwoCollections) {
     EXPECT_EQ(query.Collect(handle), 0);
 }
 
+TEST(CounterQuery, EachQueryReadsOnlyWhatItsCountersNeed) {
+    // A machine without /proc/diskstats: the disks' query fails, the
+    // processors' one never reads that file and collects.
+    TempDir tree;
+    tree.write("proc/stat", "cpu  100 0 0 300 0\ncpu0 100 0 0 300 0\n");
+    ProcStatReader stats(tree.path());
+    CounterQuery query(tree.path(), stats, 0.0);
+    const CounterQueryHandle processors = query.Open();
+    const CounterQueryHandle disks = query.Open();
+    ASSERT_NE(processors, disks);
+    const CounterHandle total = query.Add(processors, ProcessorTotalCounterPath);
+    const CounterHandle bytes = query.Add(disks, DiskBytesCounterPath);
+    EXPECT_EQ(query.Collect(processors), 1);
+    EXPECT_EQ(query.Collect(disks), 0);
+    tree.write("proc/stat", "cpu  150 0 0 350 0\ncpu0 150 0 0 350 0\n");
+    EXPECT_EQ(query.Collect(processors), 1);
+    double value = 0;
+    ASSERT_EQ(query.Read(total, value), 1);
+    EXPECT_DOUBLE_EQ(value, 50.0);
+    EXPECT_EQ(query.Read(bytes, value), 0);
+    // Closing one query leaves the other; a new query takes the closed place
+    // and the closed query's counters read nothing.
+    query.Close(disks);
+    EXPECT_EQ(query.Read(total, value), 1);
+    EXPECT_EQ(query.Open(), disks);
+    EXPECT_EQ(query.Read(bytes, value), 0);
+    EXPECT_EQ(query.Add(disks, DiskReadCounterPath), 3u);
+    EXPECT_EQ(query.Collect(processors), 1);
+}
+
 }  // namespace
 }  // namespace ostrel::test

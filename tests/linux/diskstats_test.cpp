@@ -61,5 +61,14 @@ TEST(Diskstats, TotalsCountWholePhysicalDisksOnly) {
     EXPECT_EQ(DiskTotalsReader(FixturePath("cpu-2")).Read(totals), 0);
 }
 
+TEST(Diskstats, AFileWithoutADeviceLineIsNoReading) {
+    for (const char* text : {"", "\n", "not a line of the kernel\n"}) {
+        TempDir tree;
+        tree.write("proc/diskstats", text);
+        DiskTotals totals;
+        EXPECT_EQ(DiskTotalsReader(tree.path()).Read(totals), 0) << text;
+    }
+}
+
 }  // namespace
 }  // namespace ostrel::test

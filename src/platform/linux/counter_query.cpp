@@ -9,8 +9,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr CounterQueryHandle TheQuery = 1;
-
 const CpuJiffies* LineOf(const ProcStat& stat, const CounterPath& path) {
     if (path.kind == CounterKind::ProcessorTotal) return stat.hasTotal ? &stat.total : nullptr;
     const CpuLine* line = FindProcessor(stat, path.processor);
@@ -50,12 +48,21 @@ bool BusyPercent(const CpuJiffies& earlier, const CpuJiffies& later, double& per
 CounterQuery::CounterQuery(std::string root, ProcStatReader& stats, double sharedReadAge)
     : stats_(stats), sharedReadAge_(sharedReadAge), disks_(std::move(root)) {}
 
+CounterQuery::Query* CounterQuery::Find(CounterQueryHandle query) {
+    if (query == 0 || query > queries_.size() || !queries_[query - 1].open) return nullptr;
+    return &queries_[query - 1];
+}
+
 CounterQueryHandle CounterQuery::Open() {
-    open_ = true;
-    counters_.clear();
-    wantsProcessors_ = wantsDisks_ = false;
-    collections_ = 0;
-    return TheQuery;
+    // A closed query's place is taken again, so opening and closing never grows the table.
+    for (size_t k = 0; k < queries_.size(); ++k) {
+        if (queries_[k].open) continue;
+        queries_[k] = Query{};
+        queries_[k].open = true;
+        return static_cast<CounterQueryHandle>(k + 1);
+    }
+    queries_.emplace_back().open = true;
+    return static_cast<CounterQueryHandle>(queries_.size());
 }
 
 int CounterQuery::Validate(std::string_view path) {
@@ -67,40 +74,42 @@ int CounterQuery::Validate(std::string_view path) {
 }
 
 CounterHandle CounterQuery::Add(CounterQueryHandle query, std::string_view path) {
-    if (!open_ || query != TheQuery || Validate(path) != 1) return 0;
+    Query* q = Find(query);
+    if (q == nullptr || Validate(path) != 1) return 0;
     const CounterPath parsed = ParseCounterPath(path);
     const bool processor =
         parsed.kind == CounterKind::ProcessorTotal || parsed.kind == CounterKind::Processor;
-    wantsProcessors_ |= processor;
-    wantsDisks_ |= !processor;
-    counters_.push_back(parsed);
+    q->wantsProcessors |= processor;
+    q->wantsDisks |= !processor;
+    counters_.push_back(Counter{query, parsed});
     return static_cast<CounterHandle>(counters_.size());
 }
 
 int CounterQuery::Collect(CounterQueryHandle query) {
-    if (!open_ || query != TheQuery) return 0;
-    Snapshot& next = snapshots_[latest_ ^ 1];
+    Query* q = Find(query);
+    if (q == nullptr) return 0;
+    Snapshot& next = q->snapshots[q->latest ^ 1];
     next.seconds = MonotonicSeconds();
-    if (wantsProcessors_) {
+    if (q->wantsProcessors) {
         const ProcStat* stat = stats_.Read(sharedReadAge_);
         if (!stat) return 0;
         next.stat = *stat;
     }
-    if (wantsDisks_ && disks_.Read(next.disks) != 1) return 0;
-    latest_ ^= 1;
-    ++collections_;
+    if (q->wantsDisks && disks_.Read(next.disks) != 1) return 0;
+    q->latest ^= 1;
+    ++q->collections;
     return 1;
 }
 
-bool CounterQuery::ReadProcessor(const CounterPath& path, double& value) const {
-    const CpuJiffies* earlier = LineOf(snapshots_[latest_ ^ 1].stat, path);
-    const CpuJiffies* later = LineOf(snapshots_[latest_].stat, path);
+bool CounterQuery::ReadProcessor(const Query& query, const CounterPath& path, double& value) {
+    const CpuJiffies* earlier = LineOf(query.snapshots[query.latest ^ 1].stat, path);
+    const CpuJiffies* later = LineOf(query.snapshots[query.latest].stat, path);
     return earlier && later && BusyPercent(*earlier, *later, value);
 }
 
-bool CounterQuery::ReadDisk(CounterKind kind, double& value) const {
-    const Snapshot& earlier = snapshots_[latest_ ^ 1];
-    const Snapshot& later = snapshots_[latest_];
+bool CounterQuery::ReadDisk(const Query& query, CounterKind kind, double& value) {
+    const Snapshot& earlier = query.snapshots[query.latest ^ 1];
+    const Snapshot& later = query.snapshots[query.latest];
     const double seconds = later.seconds - earlier.seconds;
     if (!(seconds > 0)) return false;
     auto bytes = [kind](const DiskTotals& totals) {
@@ -116,19 +125,26 @@ bool CounterQuery::ReadDisk(CounterKind kind, double& value) const {
 }
 
 int CounterQuery::Read(CounterHandle counter, double& value) const {
-    if (!open_ || counter == 0 || counter > counters_.size() || collections_ < 2) return 0;
-    const CounterPath& path = counters_[counter - 1];
-    const bool ok = (path.kind == CounterKind::ProcessorTotal || path.kind == CounterKind::Processor)
-                        ? ReadProcessor(path, value)
-                        : ReadDisk(path.kind, value);
+    if (counter == 0 || counter > counters_.size()) return 0;
+    const Counter& c = counters_[counter - 1];
+    if (c.query == 0) return 0;
+    const Query& query = queries_[c.query - 1];
+    if (!query.open || query.collections < 2) return 0;
+    const bool ok =
+        (c.path.kind == CounterKind::ProcessorTotal || c.path.kind == CounterKind::Processor)
+            ? ReadProcessor(query, c.path, value)
+            : ReadDisk(query, c.path.kind, value);
     return ok ? 1 : 0;
 }
 
 void CounterQuery::Close(CounterQueryHandle query) {
-    if (query != TheQuery) return;
-    open_ = false;
-    counters_.clear();
-    collections_ = 0;
+    Query* q = Find(query);
+    if (q == nullptr) return;
+    q->open = false;
+    // The query's counters read nothing from now on, even once its place is reused.
+    for (Counter& c : counters_) {
+        if (c.query == query) c.query = 0;
+    }
 }
 
 }  // namespace ostrel

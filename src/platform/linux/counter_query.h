@@ -27,7 +27,9 @@ bool BusyPercent(const CpuJiffies& earlier, const CpuJiffies& later, double& per
 
 // The performance counters answered from /proc/stat (the processors' busy
 // share) and /proc/diskstats (bytes per second of the physical disks), each a
-// rate between the last two collections, as counters of rates are.
+// rate between the last two collections of its query, as counters of rates
+// are. Several queries may be open; each collection reads only the files its
+// own counters need, so a query of processors never reads the disks.
 class CounterQuery {
 public:
     // The processor lines come from stats: a collection takes a reading up
@@ -48,19 +50,27 @@ private:
         DiskTotals disks;
         double seconds = 0;
     };
-    bool ReadProcessor(const CounterPath& path, double& value) const;
-    bool ReadDisk(CounterKind kind, double& value) const;
+    struct Query {
+        bool open = false;
+        bool wantsProcessors = false;
+        bool wantsDisks = false;
+        Snapshot snapshots[2];
+        int latest = 0;
+        int collections = 0;
+    };
+    struct Counter {
+        CounterQueryHandle query = 0;
+        CounterPath path;
+    };
+    Query* Find(CounterQueryHandle query);
+    static bool ReadProcessor(const Query& query, const CounterPath& path, double& value);
+    static bool ReadDisk(const Query& query, CounterKind kind, double& value);
 
     ProcStatReader& stats_;
     double sharedReadAge_;
     DiskTotalsReader disks_;
-    bool open_ = false;
-    bool wantsProcessors_ = false;
-    bool wantsDisks_ = false;
-    std::vector<CounterPath> counters_;  // handle k is counters_[k - 1]
-    Snapshot snapshots_[2];
-    int latest_ = 0;
-    int collections_ = 0;
+    std::vector<Query> queries_;     // handle q is queries_[q - 1]
+    std::vector<Counter> counters_;  // handle k is counters_[k - 1]
 };
 
 }  // namespace ostrel

@@ -86,6 +86,9 @@ DiskTotalsReader::DiskTotalsReader(std::string root)
 int DiskTotalsReader::Read(DiskTotals& totals) {
     if (file_.Read() != 1) return 0;
     ParseDiskstats(file_.view(), lines_);
+    // The kernel lists every block device it has, loop devices included: a
+    // file without one line to read is broken, not a machine without disks.
+    if (lines_.empty()) return 0;
     if (!SameDevicesAsBefore()) ClassifyDevices();
     totals = DiskTotals{};
     for (size_t i = 0; i < lines_.size(); ++i) {

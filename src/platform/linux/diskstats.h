@@ -42,7 +42,7 @@ bool IsPhysicalDiskLink(std::string_view linkTarget);
 class DiskTotalsReader {
 public:
     explicit DiskTotalsReader(std::string root);
-    // 1, or 0 when /proc/diskstats cannot be read.
+    // 1, or 0 when /proc/diskstats cannot be read or holds no device line.
     int Read(DiskTotals& totals);
 
 private:
