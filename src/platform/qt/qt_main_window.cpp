@@ -161,6 +161,11 @@ bool QtMainWindow::nativeEventFilter(const QByteArray& type, void* message, qint
         case x11::RootEvent::WallpaperChanged:
             if (blendsOverWallpaper_) Present();
             break;
+        case x11::RootEvent::CompositorChanged:
+            // The frame shown suits the desktop no more: with a compositor it
+            // carries its own alpha, without one it is blended by the program.
+            Present();
+            break;
         case x11::RootEvent::NotificationAreaStarted:
             if (widget_->events()) widget_->events()->OnNotificationAreaRestarted();
             break;

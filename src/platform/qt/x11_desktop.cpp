@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 #include "platform/qt/x11_reply.h"
 
@@ -79,12 +80,36 @@ Desktop::Desktop() : connection_(Connection()) {
     traySelection_ = InternAtom(connection_, "_NET_SYSTEM_TRAY_S0");
 }
 
-bool Desktop::CompositorRunning() const {
-    if (connection_ == nullptr) return true;
-    if (compositorSelection_ == XCB_ATOM_NONE) return false;
+bool Desktop::AskCompositorOwner() const {
     Reply<xcb_get_selection_owner_reply_t> reply(xcb_get_selection_owner_reply(
         connection_, xcb_get_selection_owner(connection_, compositorSelection_), nullptr));
     return reply && reply->owner != XCB_NONE;
+}
+
+bool Desktop::CompositorRunning() const {
+    if (connection_ == nullptr) return true;
+    if (compositorSelection_ == XCB_ATOM_NONE) return false;
+    return compositorKnown_ ? compositorRunning_ : AskCompositorOwner();
+}
+
+// A compositor owns the selection _NET_WM_CM_S0 while it runs; the server
+// tells of every new owner and of an owner that goes away, so the owner is
+// asked once here and then followed from the events.
+void Desktop::WatchCompositorSelection() {
+    if (compositorSelection_ == XCB_ATOM_NONE || selectionNotify_ != 0) return;
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection_, &xcb_xfixes_id);
+    if (xfixes == nullptr || !xfixes->present) return;
+    Reply<xcb_xfixes_query_version_reply_t> version(xcb_xfixes_query_version_reply(
+        connection_, xcb_xfixes_query_version(connection_, 1, 0), nullptr));
+    if (!version) return;
+    constexpr uint32_t kEvents = XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                 XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                 XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE;
+    xcb_xfixes_select_selection_input(connection_, root_, compositorSelection_, kEvents);
+    // Asked after the selection is watched, so no change falls between the two.
+    compositorRunning_ = AskCompositorOwner();
+    compositorKnown_ = true;
+    selectionNotify_ = static_cast<uint8_t>(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
 }
 
 uint32_t Desktop::RootPixmap() const {
@@ -124,8 +149,9 @@ QImage Desktop::RootBackground(const QRect& area) const {
     return image;
 }
 
-void Desktop::WatchRootWindow() const {
+void Desktop::WatchRootWindow() {
     if (connection_ == nullptr) return;
+    WatchCompositorSelection();
     Reply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
         connection_, xcb_get_window_attributes(connection_, root_), nullptr));
     if (!reply) return;
@@ -162,10 +188,19 @@ void Desktop::SkipTaskbar(uint32_t window) const {
     xcb_flush(connection_);
 }
 
-RootEvent Desktop::Classify(const void* message) const {
+RootEvent Desktop::Classify(const void* message) {
     if (connection_ == nullptr || message == nullptr) return RootEvent::None;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const uint8_t type = event->response_type & 0x7f;
+    if (selectionNotify_ != 0 && type == selectionNotify_) {
+        const auto* e = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
+        if (e->selection != compositorSelection_) return RootEvent::None;
+        const bool running = e->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER &&
+                             e->owner != XCB_NONE;
+        if (running == compositorRunning_) return RootEvent::None;
+        compositorRunning_ = running;
+        return RootEvent::CompositorChanged;
+    }
     if (type == XCB_PROPERTY_NOTIFY) {
         const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         return (e->window == root_ && e->atom == rootPixmapAtom_) ? RootEvent::WallpaperChanged

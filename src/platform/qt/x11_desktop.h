@@ -28,7 +28,7 @@ bool HasCtrl(const PointerState& state);
 bool HasLeftButton(const PointerState& state);
 
 // Root-window events the program reacts to.
-enum class RootEvent { None, WallpaperChanged, NotificationAreaStarted };
+enum class RootEvent { None, WallpaperChanged, NotificationAreaStarted, CompositorChanged };
 
 // The parts of the X desktop that Qt does not cover, with the atoms they
 // need looked up once. Without a server every query answers as a desktop
@@ -39,19 +39,24 @@ public:
 
     bool HasServer() const { return connection_ != nullptr; }
     // Whether a compositing manager runs, so per-pixel alpha reaches the screen.
+    // While the server tells of the compositor selection's owner changes
+    // (XFixes), the answer needs no round trip; without XFixes it asks.
     bool CompositorRunning() const;
     // The published wallpaper (the root pixmap) under `area`, opaque; parts
     // outside the pixmap are black. Null when none is published or readable.
     QImage RootBackground(const QRect& area) const;
-    // Makes sure this client hears of root property changes and of
-    // notification areas starting.
-    void WatchRootWindow() const;
+    // Makes sure this client hears of root property changes, of
+    // notification areas starting and of compositors coming and going.
+    void WatchRootWindow();
     // Marks an unmapped window as one that task bars and pagers leave out.
     void SkipTaskbar(uint32_t window) const;
-    RootEvent Classify(const void* xcbGenericEvent) const;
+    // Also takes in a change of the compositor selection's owner.
+    RootEvent Classify(const void* xcbGenericEvent);
 
 private:
     uint32_t RootPixmap() const;
+    bool AskCompositorOwner() const;
+    void WatchCompositorSelection();
 
     xcb_connection_t* connection_ = nullptr;
     uint32_t root_ = 0;
@@ -62,6 +67,9 @@ private:
     uint32_t skipPager_ = 0;
     uint32_t manager_ = 0;
     uint32_t traySelection_ = 0;
+    uint8_t selectionNotify_ = 0;  // the XFixes selection event's code; 0 unwatched
+    bool compositorKnown_ = false;
+    bool compositorRunning_ = false;
 };
 
 }  // namespace ostrel::x11
