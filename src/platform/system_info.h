@@ -132,6 +132,11 @@ struct DriveRootList {
     std::array<DriveRoot, 26> roots{};
 };
 
+// What keeps a drive letter with its volume where the system letters the
+// volumes itself (a mount point, or "UUID=..." of the filesystem): entry i
+// belongs to the letter 'A' + i, empty for a letter given to nothing yet.
+using DriveKeyList = std::array<std::string, 26>;
+
 struct DiskGeometry {
     uint32_t sectorsPerCluster = 0;
     uint32_t bytesPerSector = 0;
@@ -179,6 +184,15 @@ public:
     virtual int QueryDiskFreeSpace(std::string_view root, uint64_t& freeToCaller,
                                    uint64_t& total) = 0;
     virtual int QueryBasicDiskFreeSpace(std::string_view root, DiskGeometry& out) = 0;
+
+    // The letters given in earlier runs, which a system that letters its
+    // volumes keeps: a volume takes its remembered letter again, and a new one
+    // the first letter that is neither remembered nor taken. A system whose
+    // drives carry letters of their own needs none and keeps none.
+    virtual void SetDriveKeys(const DriveKeyList& keys) { (void)keys; }
+    // The keys as they stand now, for the settings; a system that keeps none
+    // leaves keys as they are.
+    virtual void QueryDriveKeys(DriveKeyList& keys) { (void)keys; }
 
     virtual int QueryUserName(std::string& out) = 0;      // at most 256 bytes
     virtual int QueryComputerName(std::string& out) = 0;  // at most 15 bytes

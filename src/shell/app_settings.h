@@ -51,6 +51,9 @@ struct AppSettings {
     int32_t WinMin = 0;
     std::array<InterfaceSetting, kInterfaceSettingCount> interfaces{};
     std::array<int32_t, kDriveSettingCount> drives{};
+    // [Disk] "Volume%c": the volume each letter was given to, where the system
+    // letters the volumes itself; empty for a letter never given.
+    std::array<std::string, kDriveSettingCount> driveKeys{};
     HotkeySet hotkeys;
 
     bool operator==(const AppSettings&) const = default;

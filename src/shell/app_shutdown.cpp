@@ -28,6 +28,7 @@ void OnDestroy(AppState& state, AppPlatform& platform) {
         state.settings.WinPosY = rect.top;
     }
     CopySelectionsIntoSettings(*state.store, state.settings);
+    platform.system.QueryDriveKeys(state.settings.driveKeys);
     SaveSettingsTelling(state, platform, SaveFailureNotice::LogOnly);
 }
 

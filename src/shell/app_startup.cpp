@@ -33,6 +33,7 @@ int InitApplication(AppState& state, AppPlatform& platform) {
     FindStartupFolder(platform.shell, paths.StartupLinkPath);
     LoadSettingsFile(state.settings, platform.files, paths.SettingsPath);
     CopySelectionsIntoStore(state.settings, *state.store);
+    platform.system.SetDriveKeys(state.settings.driveKeys);
     state.tick.EffectiveTransparency = state.settings.Layer;
     return 1;
 }

@@ -14,6 +14,8 @@ namespace ostrel {
 namespace {
 
 constexpr std::size_t kValueMaxBytes = 99;
+// A volume key is a mount point: longer than the other values.
+constexpr std::size_t kVolumeKeyMaxBytes = 1023;
 constexpr std::string_view kGeneric = "Generic";
 constexpr std::string_view kNetwork = "Network";
 constexpr std::string_view kDisk = "Disk";
@@ -22,6 +24,9 @@ constexpr std::string_view kHotKey = "HotKey";
 std::string InterfaceKey(std::size_t index) { return "Interface" + std::to_string(index + 1); }
 std::string DriveKey(std::size_t index) {
     return std::string("Drive") + static_cast<char>('A' + index);
+}
+std::string VolumeKey(std::size_t index) {
+    return std::string("Volume") + static_cast<char>('A' + index);
 }
 std::string FunctionKey(std::size_t index) { return "Function" + std::to_string(index + 1); }
 
@@ -87,6 +92,9 @@ int LoadSettings(AppSettings& settings, const PrivateProfile& profile) {
     for (std::size_t i = 0; i < kDriveSettingCount; ++i) {
         settings.drives[i] = profile.ReadInt(kDisk, DriveKey(i), 1);
     }
+    for (std::size_t i = 0; i < kDriveSettingCount; ++i) {
+        settings.driveKeys[i] = profile.ReadString(kDisk, VolumeKey(i), "", kVolumeKeyMaxBytes);
+    }
     LoadHotkeys(settings.hotkeys, profile);
     KeepSettingsInRange(settings);
     return 1;
@@ -109,6 +117,10 @@ int SaveSettings(const AppSettings& s, PrivateProfile& p) {
                           std::to_string(lastSeen));
     }
     for (std::size_t i = 0; i < kDriveSettingCount; ++i) SaveInt(p, kDisk, DriveKey(i), s.drives[i]);
+    // Only letters given to a volume: a system that letters nothing writes none.
+    for (std::size_t i = 0; i < kDriveSettingCount; ++i) {
+        if (!s.driveKeys[i].empty()) p.WriteString(kDisk, VolumeKey(i), s.driveKeys[i]);
+    }
     SaveInt(p, kHotKey, "Enable", s.hotkeys.enabled);
     const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(s.hotkeys.count, 0)),
                                              kHotkeyCount);

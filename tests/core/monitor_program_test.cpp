@@ -202,8 +202,12 @@ TEST(MonitorProgram, ClosingTearsDownInOrderAndSavesTheNewPlace) {
         Program p(
             "[Generic]\nWinPosX=300\nWinPosY=200\n[HotKey]\nEnable=1\n"
             "Function1=1,Ctrl + Shift + A\nFunction2=0,Ctrl + Shift + B\n"
-            "Function3=0,Ctrl + Shift + C\nFunction4=1,Ctrl + Shift + D\n");
+            "Function3=0,Ctrl + Shift + C\nFunction4=1,Ctrl + Shift + D\n"
+            "[Disk]\nVolumeE=/data\n");
         ASSERT_EQ(p.Run(), 0);
+        // The remembered letter reached the system; it gave another one meanwhile.
+        EXPECT_EQ(p.system.driveKeys['E' - 'A'], "/data");
+        p.system.driveKeys['F' - 'A'] = "UUID=5E1F-0A2B";
         p.fakes.window.Move({420, 310});
         p.state.store->drives['E' - 'A'].selected = 0;
         p.state.store->interfaces[4].selected = 1;
@@ -226,6 +230,8 @@ TEST(MonitorProgram, ClosingTearsDownInOrderAndSavesTheNewPlace) {
         EXPECT_EQ(saved.WinPosX, 420);
         EXPECT_EQ(saved.WinPosY, 310);
         EXPECT_EQ(saved.drives['E' - 'A'], 0);
+        EXPECT_EQ(saved.driveKeys['E' - 'A'], "/data");
+        EXPECT_EQ(saved.driveKeys['F' - 'A'], "UUID=5E1F-0A2B");
         EXPECT_EQ(saved.interfaces[4].selected, 1);
         EXPECT_EQ(saved.interfaces[4].macText, "00:11:22:33:44:55");
         EXPECT_EQ(p.state.active.skin, nullptr);

@@ -142,6 +142,8 @@ AppSettings Changed() {
     s.interfaces[0] = {1, "00:11:22:33:44:55", 1700000000};
     s.interfaces[19] = {0, "66:77:88:99:aa:bb", -7};
     s.drives[3] = 0;
+    s.driveKeys[3] = "UUID=1234-ABCD";
+    s.driveKeys[4] = "/media/my disk";
     s.hotkeys.enabled = 1;
     s.hotkeys.entries[1] = {0, 9, 37};
     return s;
@@ -158,9 +160,11 @@ TEST(SettingsFile, SavedSettingsLoadBackAndKeepOtherLines) {
     const std::string& text = files.files[kPath];
     for (const char* line : {"; written by hand\n", "Note=kept\n", "[Other]\nx=1\n",
                              "WinPosX=-1280\n", "Interface1=1,00:11:22:33:44:55,1700000000\n",
-                             "DriveD=0\n", "Function2=0,Alt + Win + ←\n"}) {
+                             "DriveD=0\n", "VolumeD=UUID=1234-ABCD\n", "VolumeE=/media/my disk\n",
+                             "Function2=0,Alt + Win + ←\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
+    EXPECT_EQ(text.find("VolumeC"), std::string::npos) << "a letter given to nothing is not written";
     const std::size_t network = text.find("[Network]");
     const std::size_t disk = text.find("[Disk]");
     const std::size_t hotkey = text.find("[HotKey]");

@@ -63,6 +63,8 @@ public:
     std::map<char, FakeDrive> drives;
     int labelReads = 0;
     int freeSpaceReads = 0;
+    // The remembered letters as a system that letters its volumes keeps them.
+    DriveKeyList driveKeys;
 
     std::string userName = "user";
     std::string computerName = "HOST";
@@ -93,6 +95,8 @@ public:
     int QueryDiskFreeSpace(std::string_view root, uint64_t& freeToCaller,
                            uint64_t& total) override;
     int QueryBasicDiskFreeSpace(std::string_view root, DiskGeometry& out) override;
+    void SetDriveKeys(const DriveKeyList& keys) override { driveKeys = keys; }
+    void QueryDriveKeys(DriveKeyList& keys) override { keys = driveKeys; }
     int QueryUserName(std::string& out) override;
     int QueryComputerName(std::string& out) override;
     LocalTime QueryLocalTime() override;

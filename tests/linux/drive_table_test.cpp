@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/linux/block_devices.h"
 #include "support/temp_dir.h"
 
@@ -53,6 +55,91 @@ TEST(DriveTable, LettersTheUsersFilesystemsInMountPointOrder) {
     EXPECT_EQ(reader.table().Find('E')->major, 8u);
     EXPECT_EQ(reader.table().Find('E')->minor, 49u);
     EXPECT_EQ(reader.table().Find('K'), nullptr);
+}
+
+// The mounts tree in a folder of its own, whose mount table a test replaces.
+struct MountsTree {
+    TempDir dir;
+    MountsTree() {
+        std::filesystem::copy(FixturePath("mounts"), dir.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::copy_symlinks);
+    }
+    void Use(const char* later) {
+        dir.write("proc/self/mountinfo",
+                  ReadWholeFile(FixturePath(std::string("mounts/proc/mountinfo-later/") + later)));
+    }
+};
+
+std::string LettersOf(const DriveTable& table) {
+    std::string text;
+    for (const LinuxDrive& drive : table.drives) {
+        text += std::string(1, drive.letter) + "=" + drive.mountPoint + "\n";
+    }
+    return text;
+}
+
+TEST(DriveTable, LettersStayWithTheirFilesystemsAsOthersComeAndGo) {
+    MountsTree tree;
+    DriveTableReader reader(tree.dir.path());
+    ASSERT_EQ(reader.Refresh(), 1);
+    EXPECT_EQ(reader.table().Find('H')->key, "UUID=5E1F-0A2B");  // the stick, by its UUID
+    EXPECT_EQ(reader.table().Find('F')->key, "/media/cdrom");    // no UUID: its mount point
+    EXPECT_EQ(reader.keys()['C' - 'A'], "UUID=9f1c2d3e-4b5a-4c6d-8e7f-0a1b2c3d4e5f");
+    const std::string unchanged =
+        "C=/\nD=/boot/efi\nE=/data\nF=/media/cdrom\nG=/mnt/nas\n";
+
+    // The stick is pulled and a tmpfs appears: nobody moves, H stays empty
+    // and the tmpfs takes the first letter never given.
+    tree.Use("stick-gone");
+    reader.SetKeys(reader.keys());
+    ASSERT_EQ(reader.Refresh(), 1);
+    EXPECT_EQ(LettersOf(reader.table()),
+              unchanged + "I=/srv/photos\nJ=/tmp\nK=/mnt/scratch\n");
+    EXPECT_EQ(reader.table().Find('H'), nullptr);
+
+    // Back, on another mount point: its UUID finds H again.
+    tree.Use("stick-back");
+    reader.SetKeys(reader.keys());
+    ASSERT_EQ(reader.Refresh(), 1);
+    EXPECT_EQ(LettersOf(reader.table()), unchanged +
+                                             "H=/run/media/user/STICK ONE1\nI=/srv/photos\n"
+                                             "J=/tmp\nK=/mnt/scratch\n");
+
+    // The next start, with the letters the settings kept.
+    const DriveKeyList saved = reader.keys();
+    DriveTableReader restarted(tree.dir.path());
+    restarted.SetKeys(saved);
+    ASSERT_EQ(restarted.Refresh(), 1);
+    EXPECT_EQ(LettersOf(restarted.table()), LettersOf(reader.table()));
+    EXPECT_EQ(restarted.keys(), saved);
+}
+
+TEST(DriveTable, WithEveryLetterRememberedANewFilesystemTakesOneWhoseOwnerIsAway) {
+    MountsTree tree;
+    DriveKeyList keys;
+    for (char letter = 'D'; letter <= 'Z'; ++letter) keys[letter - 'A'] = "/gone/" + std::string(1, letter);
+    keys['G' - 'A'] = "/mnt/nas";  // still here
+    DriveTableReader reader(tree.dir.path());
+    reader.SetKeys(keys);
+    ASSERT_EQ(reader.Refresh(), 1);
+    EXPECT_EQ(LettersOf(reader.table()),
+              "C=/\nD=/boot/efi\nE=/data\nF=/media/cdrom\nG=/mnt/nas\n"
+              "H=/run/media/user/STICK ONE\nI=/srv/photos\nJ=/tmp\n");
+    EXPECT_EQ(reader.keys()['D' - 'A'], "UUID=1A2B-3C4D");
+    EXPECT_EQ(reader.keys()['K' - 'A'], "/gone/K");  // the rest stays remembered
+}
+
+TEST(DriveTable, AKeyWrittenAsAMountPointStillFindsAFilesystemNowKnownByUuid) {
+    MountsTree tree;
+    DriveKeyList keys;
+    keys['Q' - 'A'] = "/data";
+    DriveTableReader reader(tree.dir.path());
+    reader.SetKeys(keys);
+    ASSERT_EQ(reader.Refresh(), 1);
+    ASSERT_NE(reader.table().Find('Q'), nullptr);
+    EXPECT_EQ(reader.table().Find('Q')->mountPoint, "/data");
+    EXPECT_EQ(reader.keys()['Q' - 'A'], "UUID=7d2e9b40-15c6-4f3a-a8b9-c0d1e2f30415");
 }
 
 TEST(DriveTable, LabelsComeFromTheDevicesByLabelLinks) {

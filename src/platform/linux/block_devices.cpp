@@ -74,11 +74,15 @@ void DecodeUdevLabel(std::string_view name, std::string& out) {
     }
 }
 
-int FindVolumeLabel(const std::string& root, std::string_view deviceName, std::string& label) {
-    label.clear();
+namespace {
+
+// The name of the link in <root>/<folder> that points at the device node.
+int FindDiskLink(const std::string& root, std::string_view folderName, std::string_view deviceName,
+                 std::string& name) {
+    name.clear();
     if (deviceName.empty()) return 0;
     KernelPath folder(root);
-    folder.Add("dev/disk/by-label");
+    folder.Add(folderName);
     DirectoryReader reader(folder);
     std::string_view entry;
     while (reader.Next(entry)) {
@@ -86,10 +90,20 @@ int FindVolumeLabel(const std::string& root, std::string_view deviceName, std::s
         link.Add(entry);
         char target[512];
         if (BaseName(ReadLinkTarget(link, target, sizeof target)) != deviceName) continue;
-        DecodeUdevLabel(entry, label);
+        DecodeUdevLabel(entry, name);
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int FindVolumeLabel(const std::string& root, std::string_view deviceName, std::string& label) {
+    return FindDiskLink(root, "dev/disk/by-label", deviceName, label);
+}
+
+int FindVolumeUuid(const std::string& root, std::string_view deviceName, std::string& uuid) {
+    return FindDiskLink(root, "dev/disk/by-uuid", deviceName, uuid);
 }
 
 }  // namespace ostrel

@@ -26,4 +26,7 @@ void DecodeUdevLabel(std::string_view name, std::string& out);
 // the device node; 1 when a label names this device.
 int FindVolumeLabel(const std::string& root, std::string_view deviceName, std::string& label);
 
+// The filesystem UUID from <root>/dev/disk/by-uuid in the same way.
+int FindVolumeUuid(const std::string& root, std::string_view deviceName, std::string& uuid);
+
 }  // namespace ostrel

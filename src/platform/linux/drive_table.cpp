@@ -87,9 +87,45 @@ const LinuxDrive* DriveTable::Find(char letter) const {
     return nullptr;
 }
 
-void BuildDriveTable(const std::vector<MountEntry>& mounts,
-                     const std::function<bool(const MountEntry&)>& isRemovable,
-                     DriveTable& table) {
+std::string DriveKeyOf(const MountEntry& entry, std::string_view uuid) {
+    if (!uuid.empty()) return "UUID=" + std::string(uuid);
+    return entry.mountPoint;
+}
+
+namespace {
+
+constexpr int FirstFreeLetter = 'D' - 'A';
+
+// A remembered key also holds for the same mount point, so a key written
+// before udev named the filesystem's UUID still finds its letter.
+bool Remembers(const std::string& key, const LinuxDrive& drive) {
+    return !key.empty() && (key == drive.key || key == drive.mountPoint);
+}
+
+int RememberedLetter(const DriveKeyList& keys, const std::array<bool, 26>& taken,
+                     const LinuxDrive& drive) {
+    for (int i = FirstFreeLetter; i < static_cast<int>(keys.size()); ++i) {
+        if (!taken[i] && Remembers(keys[i], drive)) return i;
+    }
+    return -1;
+}
+
+// The first letter nothing holds or is remembered by; else the first whose
+// filesystem is away, which then forgets it.
+int NewLetter(const DriveKeyList& keys, const std::array<bool, 26>& taken) {
+    for (int i = FirstFreeLetter; i < static_cast<int>(keys.size()); ++i) {
+        if (!taken[i] && keys[i].empty()) return i;
+    }
+    for (int i = FirstFreeLetter; i < static_cast<int>(keys.size()); ++i) {
+        if (!taken[i]) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void BuildDriveTable(const std::vector<MountEntry>& mounts, const MountDevice& device,
+                     DriveKeyList& keys, DriveTable& table) {
     table.drives.clear();
     std::vector<const MountEntry*> others;
     for (size_t i = 0; i < mounts.size(); ++i) {
@@ -102,6 +138,7 @@ void BuildDriveTable(const std::vector<MountEntry>& mounts,
                 kind == FilesystemKind::Remote ? DriveType::Remote : DriveType::Fixed;
             table.drives.insert(table.drives.begin(), MakeDrive(entry, type));
             table.drives.front().letter = 'C';
+            table.drives.front().key = DriveKeyOf(entry, device.uuid(entry));
         } else if (kind != FilesystemKind::Pseudo && !IsSystemMountPoint(entry.mountPoint)) {
             others.push_back(&entry);
         }
@@ -109,17 +146,39 @@ void BuildDriveTable(const std::vector<MountEntry>& mounts,
     std::stable_sort(others.begin(), others.end(), [](const MountEntry* a, const MountEntry* b) {
         return a->mountPoint < b->mountPoint;
     });
-    char next = 'D';
+    const size_t first = table.drives.size();
     for (const MountEntry* entry : others) {
-        if (next > 'Z') break;
         const bool lettered = std::any_of(table.drives.begin(), table.drives.end(),
                                           [&](const LinuxDrive& d) { return SameDevice(*entry, d); });
         if (lettered) continue;
         const FilesystemKind kind = ClassifyFilesystem(entry->fsType);
-        const bool removable = kind == FilesystemKind::Local && isRemovable(*entry);
+        const bool removable = kind == FilesystemKind::Local && device.isRemovable(*entry);
         table.drives.push_back(MakeDrive(*entry, TypeOf(kind, removable)));
-        table.drives.back().letter = next++;
+        table.drives.back().key = DriveKeyOf(*entry, device.uuid(*entry));
     }
+    std::array<bool, 26> taken{};
+    taken['C' - 'A'] = first == 1;
+    if (first == 1) keys['C' - 'A'] = table.drives.front().key;
+    // Remembered filesystems first, so that a new one never takes their letter.
+    for (size_t i = first; i < table.drives.size(); ++i) {
+        const int letter = RememberedLetter(keys, taken, table.drives[i]);
+        if (letter < 0) continue;
+        table.drives[i].letter = static_cast<char>('A' + letter);
+        taken[letter] = true;
+    }
+    for (size_t i = first; i < table.drives.size(); ++i) {
+        if (table.drives[i].letter != 0) continue;
+        const int letter = NewLetter(keys, taken);
+        if (letter < 0) break;
+        table.drives[i].letter = static_cast<char>('A' + letter);
+        taken[letter] = true;
+    }
+    for (const LinuxDrive& drive : table.drives) {
+        if (drive.letter != 0) keys[drive.letter - 'A'] = drive.key;
+    }
+    std::erase_if(table.drives, [](const LinuxDrive& d) { return d.letter == 0; });
+    std::sort(table.drives.begin(), table.drives.end(),
+              [](const LinuxDrive& a, const LinuxDrive& b) { return a.letter < b.letter; });
 }
 
 DriveTableReader::DriveTableReader(std::string root) : root_(std::move(root)) {}
@@ -146,12 +205,26 @@ int DriveTableReader::Refresh() {
     }
     ParseMountinfo(text_.view(), mounts_);
     const std::string& root = root_;
-    BuildDriveTable(mounts_, [&root](const MountEntry& entry) {
-        return IsRemovableBlockDevice(root,
-                                      BlockDeviceName(root, entry.major, entry.minor, entry.source));
-    }, table_);
+    auto deviceOf = [&root](const MountEntry& entry) {
+        return BlockDeviceName(root, entry.major, entry.minor, entry.source);
+    };
+    MountDevice device;
+    device.isRemovable = [&](const MountEntry& entry) {
+        return IsRemovableBlockDevice(root, deviceOf(entry));
+    };
+    device.uuid = [&](const MountEntry& entry) {
+        std::string uuid;
+        FindVolumeUuid(root, deviceOf(entry), uuid);
+        return uuid;
+    };
+    BuildDriveTable(mounts_, device, keys_, table_);
     loaded_ = true;
     return 1;
+}
+
+void DriveTableReader::SetKeys(const DriveKeyList& keys) {
+    keys_ = keys;
+    loaded_ = false;
 }
 
 }  // namespace ostrel

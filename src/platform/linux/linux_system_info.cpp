@@ -168,6 +168,12 @@ int LinuxSystemInfo::QueryBasicDiskFreeSpace(std::string_view root, DiskGeometry
     return 1;
 }
 
+void LinuxSystemInfo::QueryDriveKeys(DriveKeyList& keys) {
+    // The letters given so far, including one given since the last tick.
+    drives_.Refresh();
+    keys = drives_.keys();
+}
+
 int LinuxSystemInfo::QueryUserName(std::string& out) {
     passwd entry{};
     passwd* found = nullptr;

@@ -56,6 +56,8 @@ public:
     int QueryDiskFreeSpace(std::string_view root, uint64_t& freeToCaller,
                            uint64_t& total) override;
     int QueryBasicDiskFreeSpace(std::string_view root, DiskGeometry& out) override;
+    void SetDriveKeys(const DriveKeyList& keys) override { drives_.SetKeys(keys); }
+    void QueryDriveKeys(DriveKeyList& keys) override;
     int QueryUserName(std::string& out) override;
     int QueryComputerName(std::string& out) override;
     LocalTime QueryLocalTime() override;
