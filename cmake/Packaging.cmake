@@ -23,12 +23,12 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Fonts: the menus and dialogs are in Japanese (IPA Gothic has the glyphs), and
 # the program's face aliases give the faces skins name the free faces with the
-# same metrics (IPA Gothic and Mincho, Liberation, DejaVu), so skin text keeps
-# its width.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation2, fonts-dejavu-core")
-# Skins may use image formats beyond Qt's built-in PNG, BMP, GIF, JPEG and ICO;
-# DejaVu Sans Condensed is the closer match for the Tahoma alias.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, fonts-dejavu-extra")
+# same metrics or the closest shape, so skin text keeps its width. The list is
+# cmake/FontPackages.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/FontPackages.cmake)
+list(JOIN OSTREL_FONT_PACKAGES ", " OSTREL_FONT_DEPENDS)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${OSTREL_FONT_DEPENDS}")
+# Skins may use image formats beyond Qt's built-in PNG, BMP, GIF, JPEG and ICO.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")
 
 include(CPack)

@@ -12,8 +12,12 @@ BUILD_PKGS=(
   qt6-base-dev libqt6svg6 qt6-image-formats-plugins libxcb-keysyms1-dev libxcb-xinput-dev libxcb-xfixes0-dev libxcb1-dev libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev llvm
-  fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
 )
+# The faces the program draws in: one list, shared with the .deb's dependencies.
+root=$(cd "$(dirname "$0")/.." && pwd)
+mapfile -t FONT_PKGS < <(sed -n '/# font packages begin/,/# font packages end/{/#/d;s/^ *//;p}' \
+  "$root/cmake/FontPackages.cmake")
+BUILD_PKGS+=("${FONT_PKGS[@]}")
 DESKTOP_PKGS=(
   xvfb xdotool x11-utils x11-xserver-utils imagemagick openbox xcompmgr hsetroot trayer
   dpkg-dev file procps iproute2

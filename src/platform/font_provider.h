@@ -26,19 +26,29 @@ public:
     virtual ~Font() = default;
 };
 
+// How the face a skin names was found on this system.
+enum class FontFaceMatch : int {
+    Named = 0,       // installed under that name
+    Substitute = 1,  // not installed; drawn in the free face made to stand in for it
+    Closest = 2,     // neither; drawn in the system's closest face of that weight and style
+};
+
 struct FontCreation {
     std::unique_ptr<Font> font;  // null unless status is Ok
     FontStatus status = FontStatus::FontFamilyNotFound;
+    FontFaceMatch match = FontFaceMatch::Named;
+    std::string usedFace;  // the face the font draws in, when there is a font
 };
 
 class FontProvider {
 public:
     virtual ~FontProvider() = default;
 
-    // `face` names an installed face (or one of the program's face aliases);
-    // `emSizePoints` is the em size in points at the screen's resolution.
-    // A face that no installed font has, or an em size that is not positive,
-    // gives no font and a non-zero status.
+    // `face` is the face a skin names; `emSizePoints` is the em size in points
+    // at the screen's resolution. A face that is not installed is drawn in its
+    // stand-in, or else in the closest installed face: text is never left out
+    // while any font exists. No font at all, an empty face or an em size that
+    // is not positive give no font and a non-zero status.
     virtual FontCreation CreateFont(const std::string& face, float emSizePoints, int style) = 0;
 
     // Horizontal dots per inch of the screen; 0 when it cannot be read.

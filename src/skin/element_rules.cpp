@@ -6,6 +6,7 @@
 #include "skin/image_cache.h"
 #include "skin/skin.h"
 #include "skin/skin_document.h"
+#include "skin/skin_file_path.h"
 
 namespace ostrel {
 namespace {
@@ -66,10 +67,20 @@ uint32_t MakeArgb(int colour, int alpha) {
     return (static_cast<uint32_t>(alpha & 0xFF) << 24) | (red << 16) | (green << 8) | blue;
 }
 
+void ReportFileNotLoaded(const SkinBuildContext& context, std::string_view folder, int handle,
+                         std::string_view key, const char* name) {
+    if (context.diagnostics == nullptr || name == nullptr || name[0] == '\0') return;
+    const int found = ResolveSkinFile(context.tree, folder, name).empty() ? 0 : 1;
+    context.diagnostics->FileNotLoaded(handle, key, name, found);
+}
+
 const Surface* LoadElementImage(SkinBuildContext& context, const Skin& skin, int handle,
                                 std::string_view key) {
-    return LoadSkinImage(context.caches.images, context.tree, context.decoder, nullptr, skin.folder,
-                         GetString(context.document, key, handle, nullptr), -1);
+    const char* name = GetString(context.document, key, handle, nullptr);
+    const Surface* image = LoadSkinImage(context.caches.images, context.tree, context.decoder,
+                                         nullptr, skin.folder, name, -1);
+    if (image == nullptr) ReportFileNotLoaded(context, skin.folder, handle, key, name);
+    return image;
 }
 
 }  // namespace ostrel

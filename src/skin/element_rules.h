@@ -44,8 +44,13 @@ int ReadElementAlpha(const SkinDocument& document, int handle, int& alpha);
 // An ARGB colour from a colour value (red in the low byte) and an alpha.
 uint32_t MakeArgb(int colour, int alpha);
 
+// Tells the build's diagnostics, when it has any, that the file `name` named
+// by `key` did not load, and whether it is there at all.
+void ReportFileNotLoaded(const SkinBuildContext& context, std::string_view folder, int handle,
+                         std::string_view key, const char* name);
+
 // The image named by the key (or its "Image" spelling), without mask or key
-// colour; null when absent or not loadable.
+// colour; null when absent or not loadable (which the diagnostics hear of).
 const Surface* LoadElementImage(SkinBuildContext& context, const Skin& skin, int handle,
                                 std::string_view key);
 

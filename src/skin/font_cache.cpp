@@ -43,6 +43,8 @@ const SkinFont* GetSkinFont(FontCache& cache, FontProvider& provider, std::strin
     auto font = std::make_unique<SkinFont>();
     font->font = std::move(made.font);
     font->status = made.status;
+    font->match = made.match;
+    font->usedFace = std::move(made.usedFace);
     cache.entries.push_back(
         FontCacheEntry{std::string(storedFace), size, bold, italic, underline, std::move(font)});
     return cache.entries.back().font.get();

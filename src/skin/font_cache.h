@@ -9,10 +9,13 @@
 namespace ostrel {
 
 // A label font: the font, or none when it could not be made, and the status
-// of making it. A label with no font draws nothing.
+// of making it. A label with no font draws nothing. The face it draws in is
+// the one named, or a stand-in the provider found for it.
 struct SkinFont {
     std::unique_ptr<Font> font;
     FontStatus status = FontStatus::Ok;
+    FontFaceMatch match = FontFaceMatch::Named;
+    std::string usedFace;
 };
 
 struct FontCacheEntry {

@@ -158,9 +158,12 @@ void ReadTextStyle(SkinBuildContext& context, int handle, LabelElement& label) {
     const int underline = GetBool(doc, "Underline", handle);
     const int italic = GetBool(doc, "Italic", handle);
     const int bold = GetBool(doc, "Bold", handle);
-    label.font = GetSkinFont(context.caches.fonts, context.fontProvider,
-                             GetString(doc, "FontName", handle, kDefaultFace), size, bold, italic,
-                             underline);
+    const char* face = GetString(doc, "FontName", handle, kDefaultFace);
+    label.font =
+        GetSkinFont(context.caches.fonts, context.fontProvider, face, size, bold, italic, underline);
+    if (context.diagnostics != nullptr && label.font != nullptr) {
+        context.diagnostics->FontMade(handle, face, *label.font);
+    }
     label.quality = static_cast<LabelQuality>(
         CodeOf(GetString(doc, "Quality", handle, "Default"),
                {{"Default", 0}, {"Antialiased", 4}, {"NonAntialiased", 3}}, 0));

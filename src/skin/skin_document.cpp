@@ -47,6 +47,7 @@ void AddKeyLine(ReadState& state, std::string_view line) {
     SkinEntry entry;
     entry.key = AsciiUpperCopy(Limited(state, key, kSkinTextLimit));
     entry.value = std::string(Limited(state, TrimText(line.substr(equals + 1)), kSkinTextLimit));
+    entry.line = state.line;
     state.document.sections[static_cast<std::size_t>(state.current)].entries.push_back(
         std::move(entry));
 }

@@ -25,6 +25,7 @@ inline constexpr std::size_t kSkinFileMaxBytes = 1024 * 1024;
 struct SkinEntry {
     std::string key;    // upper-cased
     std::string value;  // as written
+    int line = 0;       // its line in the text it was read from, from 1, for reports
 };
 
 struct SkinSection {

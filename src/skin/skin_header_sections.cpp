@@ -4,6 +4,7 @@
 #include "platform/image_decoder.h"
 #include "skin/vga_colours.h"
 #include "base/ascii_case.h"
+#include "skin/element_rules.h"
 #include "skin/image_cache.h"
 #include "skin/skin_document.h"
 #include "skin/skin_text_limit.h"
@@ -57,6 +58,7 @@ void LoadSkinInformation(SkinBuildContext& context, Skin& skin) {
     const char* iconName = GetString(document, "Icon", handle, "");
     info.icon = LoadSkinIcon(context, skin, iconName);
     info.iconVga = LoadSkinIcon(context, skin, iconName);
+    if (info.icon.empty()) ReportFileNotLoaded(context, skin.folder, handle, "Icon", iconName);
     ReduceToVgaColours(info.iconVga);
 }
 
@@ -74,10 +76,16 @@ void LoadSkinBackground(SkinBuildContext& context, Skin& skin) {
     SkinBackground& background = skin.background;
     background.transColor = GetColor(document, "TransColor", handle, -1);
     // GetString takes the "MaskImage" and "Image" spellings too.
-    background.image =
-        LoadSkinImage(context.caches.images, context.tree, context.decoder,
-                      GetString(document, "MaskBitmap", handle, nullptr), skin.folder,
-                      GetString(document, "Bitmap", handle, nullptr), background.transColor);
+    const char* mask = GetString(document, "MaskBitmap", handle, nullptr);
+    const char* image = GetString(document, "Bitmap", handle, nullptr);
+    background.image = LoadSkinImage(context.caches.images, context.tree, context.decoder, mask,
+                                     skin.folder, image, background.transColor);
+    if (background.image == nullptr) {
+        ReportFileNotLoaded(context, skin.folder, handle, "Bitmap", image);
+    } else if (mask != nullptr && ResolveSkinFile(context.tree, skin.folder, mask).empty()) {
+        // The image loads without its mask, keyed or opaque where the mask would cut it out.
+        ReportFileNotLoaded(context, skin.folder, handle, "MaskBitmap", mask);
+    }
 }
 
 }  // namespace ostrel

@@ -20,16 +20,29 @@ FontCreation FakeFontProvider::CreateFont(const std::string& face, float emSizeP
     FontCreation result;
     const bool known = std::any_of(installed.begin(), installed.end(),
                                    [&](const std::string& f) { return SameIgnoringCase(f, face); });
+    result.usedFace = face;
     if (!known) {
-        result.status = FontStatus::FontFamilyNotFound;
-        return result;
+        const auto standIn =
+            std::find_if(standIns.begin(), standIns.end(),
+                         [&](const auto& pair) { return SameIgnoringCase(pair.first, face); });
+        if (standIn != standIns.end()) {
+            result.match = FontFaceMatch::Substitute;
+            result.usedFace = standIn->second;
+        } else if (!closest.empty() && !face.empty()) {
+            result.match = FontFaceMatch::Closest;
+            result.usedFace = closest;
+        } else {
+            result.status = FontStatus::FontFamilyNotFound;
+            result.usedFace.clear();
+            return result;
+        }
     }
     if (!(emSizePoints > 0)) {
         result.status = FontStatus::InvalidParameter;
         return result;
     }
     auto font = std::make_unique<FakeFont>();
-    font->face = face;
+    font->face = result.usedFace;
     font->emSizePoints = emSizePoints;
     font->style = style;
     font->charWidth = charWidth;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/font_provider.h"
@@ -14,13 +15,16 @@ struct FakeFont final : Font {
 };
 
 // Faces in `installed` exist (compared ignoring ASCII case, as the real
-// providers do); every creation is logged.
+// providers do); a face of `standIns` is drawn in its stand-in, any other face
+// in `closest` when that is set; every creation is logged.
 class FakeFontProvider final : public FontProvider {
 public:
     FontCreation CreateFont(const std::string& face, float emSizePoints, int style) override;
     int ScreenDpi() override { return dpi; }
 
     std::vector<std::string> installed;
+    std::vector<std::pair<std::string, std::string>> standIns;  // face, stand-in
+    std::string closest;
     int dpi = 96;
     float charWidth = 6;
     struct Request {

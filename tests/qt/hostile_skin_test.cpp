@@ -64,7 +64,7 @@ TEST(HostileSkin, OneHugeImageUnderSixtyNamesIsDecodedOnce) {
 
     const test::SkinshotOutcome check = test::RunSkinshot({"--check", QString::fromStdString(iniPath)});
     EXPECT_EQ(check.status, 0) << check.out.toStdString();
-    EXPECT_FALSE(check.out.contains("warning"));
+    EXPECT_FALSE(check.out.contains(": warning:")) << check.out.toStdString();
 }
 
 TEST(HostileSkin, ImagesPastTheBudgetAreNamedByCheckAndTheSkinStillLoads) {
@@ -107,7 +107,8 @@ TEST(HostileSkin, FifosAndLinksOutOfTheSkinAreMissingFiles) {
         const test::SkinshotOutcome check =
             test::RunSkinshot({"--check", QString::fromStdString(iniPath)});
         EXPECT_EQ(check.status, 1) << bitmap;
-        EXPECT_TRUE(check.out.contains("Bitmap is missing or does not load")) << bitmap;
+        EXPECT_TRUE(check.out.contains("[Background] rejected: Bitmap names no file of the skin"))
+            << bitmap << "\n" << check.out.toStdString();
     }
 }
 

@@ -11,36 +11,76 @@ namespace {
 
 struct AliasCase {
     const char* face;
-    const char* resolvesTo;
+    const char* drawnIn;
+    FontFaceMatch match;
 };
 
 class FontAliasResolution : public testing::TestWithParam<AliasCase> {};
 
-// The faces skins name come out as their metric-compatible stand-ins.
+// The faces skins name come out as their stand-ins, and Qt draws in the face
+// the provider reports.
 TEST_P(FontAliasResolution, GivesTheStandIn) {
     const AliasCase& c = GetParam();
     QtFontProvider fonts;
-    FontCreation made = fonts.CreateFont(c.face, 9, 0);
-    ASSERT_EQ(made.status, FontStatus::Ok) << c.face;
-    const auto* font = dynamic_cast<const QtFont*>(made.font.get());
-    ASSERT_NE(font, nullptr);
-    EXPECT_EQ(QFontInfo(font->font()).family().toStdString(), c.resolvesTo) << c.face;
+    for (int style : {0, int{kFontBold}, int{kFontItalic}}) {
+        FontCreation made = fonts.CreateFont(c.face, 9, style);
+        ASSERT_EQ(made.status, FontStatus::Ok) << c.face;
+        const auto* font = dynamic_cast<const QtFont*>(made.font.get());
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(made.usedFace, c.drawnIn) << c.face << " style " << style;
+        EXPECT_EQ(made.match, c.match) << c.face << " style " << style;
+        EXPECT_EQ(QFontInfo(font->font()).family().toStdString(), made.usedFace) << c.face;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, FontAliasResolution,
-                         testing::Values(AliasCase{"ＭＳ Ｐゴシック", "IPAPGothic"},
-                                         AliasCase{"ＭＳ ゴシック", "IPAGothic"},
-                                         AliasCase{"MS UI Gothic", "IPAPGothic"},
-                                         AliasCase{"Arial", "Liberation Sans"},
-                                         AliasCase{"Courier New", "Liberation Mono"},
-                                         AliasCase{"Times New Roman", "Liberation Serif"},
-                                         AliasCase{"Verdana", "DejaVu Sans"}));
+INSTANTIATE_TEST_SUITE_P(
+    Faces, FontAliasResolution,
+    testing::Values(AliasCase{"ＭＳ Ｐゴシック", "IPAPGothic", FontFaceMatch::Substitute},
+                    AliasCase{"ＭＳ ゴシック", "IPAGothic", FontFaceMatch::Substitute},
+                    AliasCase{"MS UI Gothic", "IPAPGothic", FontFaceMatch::Substitute},
+                    AliasCase{"Meiryo", "IPAPGothic", FontFaceMatch::Substitute},
+                    AliasCase{"MS Mincho", "IPAMincho", FontFaceMatch::Substitute},
+                    AliasCase{"Calibri", "Carlito", FontFaceMatch::Substitute},
+                    AliasCase{"cambria", "Caladea", FontFaceMatch::Substitute},
+                    AliasCase{"Arial", "Liberation Sans", FontFaceMatch::Substitute},
+                    AliasCase{"Courier New", "Liberation Mono", FontFaceMatch::Substitute},
+                    AliasCase{"Times New Roman", "Liberation Serif", FontFaceMatch::Substitute},
+                    AliasCase{"Verdana", "DejaVu Sans", FontFaceMatch::Substitute},
+                    AliasCase{"Tahoma", "DejaVu Sans Condensed", FontFaceMatch::Substitute},
+                    AliasCase{"Trebuchet MS", "DejaVu Sans Condensed", FontFaceMatch::Substitute},
+                    AliasCase{"Impact", "DejaVu Sans Condensed", FontFaceMatch::Substitute},
+                    AliasCase{"Segoe UI", "Liberation Sans", FontFaceMatch::Substitute},
+                    AliasCase{"DejaVu Sans", "DejaVu Sans", FontFaceMatch::Named},
+                    AliasCase{"dejavusans", "DejaVu Sans", FontFaceMatch::Named},
+                    AliasCase{"IPAゴシック", "IPAGothic", FontFaceMatch::Named}));
+
+// A face neither installed nor aliased is drawn in the closest installed face:
+// text is never left out while any font exists.
+TEST(QtFontProvider, DrawsAnUnknownFaceInTheClosestInstalledOne) {
+    QtFontProvider fonts;
+    FontCreation made = fonts.CreateFont("No Such Face Anywhere", 9, kFontBold);
+    ASSERT_EQ(made.status, FontStatus::Ok);
+    EXPECT_EQ(made.match, FontFaceMatch::Closest);
+    ASSERT_FALSE(made.usedFace.empty());
+    const QFont& font = dynamic_cast<const QtFont&>(*made.font).font();
+    EXPECT_EQ(QFontInfo(font).family().toStdString(), made.usedFace);
+    EXPECT_TRUE(font.bold());
+}
 
 TEST(FontAliases, NameTheFacesOfTheAliasFile) {
     const QStringList faces = FontAliasFaces();
     EXPECT_TRUE(faces.contains(QStringLiteral("ＭＳ Ｐゴシック")));
     EXPECT_TRUE(faces.contains(QStringLiteral("Tahoma")));
     EXPECT_FALSE(faces.contains(QStringLiteral("IPAPGothic")));
+    bool tahomaSeen = false;
+    for (const FontAlias& alias : FontAliases()) {
+        EXPECT_FALSE(alias.standIns.isEmpty()) << alias.face.toStdString();
+        if (alias.face != QStringLiteral("Tahoma")) continue;
+        tahomaSeen = true;
+        EXPECT_EQ(alias.standIns,
+                  (QStringList{QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")}));
+    }
+    EXPECT_TRUE(tahomaSeen);
 }
 
 struct CreateCase {
@@ -51,7 +91,7 @@ struct CreateCase {
 
 class QtFontCreation : public testing::TestWithParam<CreateCase> {};
 
-TEST_P(QtFontCreation, GivesAFontOnlyForInstalledFacesAndPositiveSizes) {
+TEST_P(QtFontCreation, GivesAFontForAnyNamedFaceOfPositiveSize) {
     const CreateCase& c = GetParam();
     QtFontProvider fonts;
     FontCreation made = fonts.CreateFont(c.face, c.em, 0);
@@ -62,9 +102,9 @@ TEST_P(QtFontCreation, GivesAFontOnlyForInstalledFacesAndPositiveSizes) {
 INSTANTIATE_TEST_SUITE_P(Faces, QtFontCreation,
                          testing::Values(CreateCase{"arial", 9, FontStatus::Ok},
                                          CreateCase{"DejaVu Sans", 9, FontStatus::Ok},
-                                         CreateCase{"No Such Face Anywhere", 9,
-                                                    FontStatus::FontFamilyNotFound},
+                                         CreateCase{"No Such Face Anywhere", 9, FontStatus::Ok},
                                          CreateCase{"", 9, FontStatus::FontFamilyNotFound},
+                                         CreateCase{"  ", 9, FontStatus::FontFamilyNotFound},
                                          CreateCase{"Arial", 0, FontStatus::InvalidParameter},
                                          CreateCase{"Arial", -3, FontStatus::InvalidParameter}));
 

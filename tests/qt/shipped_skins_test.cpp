@@ -53,10 +53,11 @@ TEST(ShippedSkins, EverySectionPassesTheSkinCheck) {
         EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
         const QStringList lines = outcome.out.split('\n', Qt::SkipEmptyParts);
         ASSERT_GE(lines.size(), 2) << skin.ini.toStdString();
-        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        // The skin's information comes first; the skins that ship want no warning.
+        for (qsizetype i = 3; i + 1 < lines.size(); ++i) {
             EXPECT_TRUE(lines[i].endsWith("] accepted")) << lines[i].toStdString();
         }
-        EXPECT_TRUE(lines.last().endsWith(" 0 rejected")) << lines.last().toStdString();
+        EXPECT_TRUE(lines.last().endsWith(" 0 rejected, 0 warnings")) << lines.last().toStdString();
     }
 }
 

@@ -12,24 +12,14 @@
 #include "skin/image_cache.h"
 #include "skin/skin.h"
 #include "skin/skin_diagnostics.h"
+#include "platform/linux/posix_file_system.h"
 #include "skin/skin_document.h"
+#include "skin/skin_file_path.h"
+#include "skin_check_findings.h"
 #include "skinshot.h"
 
 namespace ostrel {
 namespace {
-
-// Faults by section handle, as the loaders report them.
-class RejectedSections final : public SkinDiagnostics {
-public:
-    explicit RejectedSections(size_t sectionCount) : faults_(sectionCount + 1) {}
-    void SectionRejected(int handle, SectionFault fault) override {
-        if (handle > 0 && static_cast<size_t>(handle) < faults_.size()) faults_[handle] = fault;
-    }
-    std::optional<SectionFault> FaultOf(int handle) const { return faults_[handle]; }
-
-private:
-    std::vector<std::optional<SectionFault>> faults_;
-};
 
 // The sections the monitor reads only the first of, and the element kinds.
 constexpr std::string_view kFirstOnly[] = {"Information", "Config", "Background"};
@@ -84,9 +74,19 @@ std::string Quoting(const SkinDocument& document, int handle, std::string_view t
     return reason;
 }
 
+// Why the background image is not there: the loader told whether its file is.
+std::string BackgroundFault(const SkinCheckFindings& findings, int handle) {
+    for (const SkinCheckFindings::File& file : findings.files()) {
+        if (file.handle != handle || file.key != "Bitmap") continue;
+        return file.found ? "Bitmap does not load as an image, and the window is drawn on it"
+                          : "Bitmap names no file of the skin, and the window is drawn on it";
+    }
+    return "Bitmap is missing, and the window is drawn on it";
+}
+
 // Why a section that no loader looked at is left out, or nothing when it is read.
 std::optional<std::string> UnreadReason(const SkinDocument& document, int handle,
-                                        const Skin& skin) {
+                                        const SkinCheckFindings& findings, const Skin& skin) {
     const SkinSection& section = SectionAt(document, handle);
     for (std::string_view word : kFirstOnly) {
         if (!NameBegins(section, word)) continue;
@@ -96,9 +96,7 @@ std::optional<std::string> UnreadReason(const SkinDocument& document, int handle
                    std::to_string(SectionAt(document, first).line);
         }
         if (word == "Background" && skin.background.image == nullptr) {
-            return Quoting(document, handle,
-                           "Bitmap is missing or does not load, and the window is drawn on it",
-                           "Bitmap");
+            return Quoting(document, handle, BackgroundFault(findings, handle), "Bitmap");
         }
         return std::nullopt;
     }
@@ -123,22 +121,40 @@ std::vector<int> FileOrder(const SkinDocument& document) {
     return order;
 }
 
-void ReportSections(const std::string& iniPath, std::string_view text, const SkinDocument& document,
-                    const RejectedSections& rejected, const Skin& skin, const ImageCache& images,
-                    SkinCheckReport& report) {
-    const std::vector<std::string_view> lines = SplitLines(text);
+// What the program reads of the skin before any section: its name, its author
+// and the encoding the file was decoded in.
+void ReportInformation(const std::string& iniPath, const Skin& skin, SkinTextEncoding encoding,
+                       SkinCheckReport& report) {
+    const auto field = [&](const char* name, const std::string& value) {
+        report.text += iniPath + ": " + name + ":" + (value.empty() ? "" : " " + value) + "\n";
+    };
+    field("SkinName", skin.information.skinName);
+    field("Author", skin.information.author);
+    report.text += iniPath + ": read as " + std::string(SkinTextEncodingName(encoding)) + "\n";
+}
+
+void ReportSections(const std::string& iniPath, const std::vector<std::string_view>& lines,
+                    const SkinDocument& document, const SkinCheckFindings& findings,
+                    const std::vector<SkinCheckWarning>& warnings, const Skin& skin,
+                    const ImageCache& images, SkinCheckReport& report) {
     for (int handle : FileOrder(document)) {
         const SkinSection& section = SectionAt(document, handle);
         std::optional<std::string> reason;
-        if (const std::optional<SectionFault> fault = rejected.FaultOf(handle)) {
+        if (const std::optional<SectionFault> fault = findings.FaultOf(handle)) {
             reason = Quoting(document, handle, SectionFaultText(*fault), SectionFaultKey(*fault));
         } else {
-            reason = UnreadReason(document, handle, skin);
+            reason = UnreadReason(document, handle, findings, skin);
         }
         report.text += iniPath + ":" + std::to_string(section.line) + ": [" +
                        WrittenName(lines, section, document.encoding) + "] " +
                        (reason ? "rejected: " + *reason : std::string("accepted")) + "\n";
         if (reason) ++report.rejected;
+        for (const SkinCheckWarning& warning : warnings) {
+            if (warning.handle != handle) continue;
+            report.text += iniPath + ":" + std::to_string(warning.line) + ": warning: " +
+                           warning.text + "\n";
+            ++report.warnings;
+        }
     }
     if (FirstSection(document, "Background") == 0) {
         report.text +=
@@ -146,10 +162,14 @@ void ReportSections(const std::string& iniPath, std::string_view text, const Ski
         ++report.rejected;
     }
     report.text += ImageBudgetWarnings(images, iniPath);
+    const std::string budget = ImageBudgetWarnings(images, iniPath);
+    report.text += budget;
+    report.warnings += static_cast<int>(std::count(budget.begin(), budget.end(), '\n'));
     const size_t count = document.sections.size();
     report.text += iniPath + ": " + std::to_string(count) +
                    (count == 1 ? " section, " : " sections, ") + std::to_string(report.rejected) +
-                   " rejected\n";
+                   " rejected, " + std::to_string(report.warnings) +
+                   (report.warnings == 1 ? " warning\n" : " warnings\n");
 }
 
 }  // namespace
@@ -164,15 +184,21 @@ int CheckSkin(const std::string& iniPath, SkinCheckReport& report, std::string& 
     }
     SkinDocument document;
     AddSkinDocumentText(document, text, encoding);
-    RejectedSections rejected(document.sections.size());
+    SkinCheckFindings findings(document.sections.size());
     SkinCaches caches;
     QtImageDecoder decoder;
     QtFontProvider fonts;
     std::unique_ptr<Skin> skin =
-        BuildSkinOf(document, absolute, caches, decoder, fonts, &rejected, problem);
+        BuildSkinOf(document, absolute, caches, decoder, fonts, &findings, problem);
     if (!skin) return 0;
+    PosixFileSystem files;
+    const SkinFolderTree tree{files, SkinTreeRootFor(skin->folder)};
+    const std::vector<std::string_view> lines = SplitLines(text);
+    const std::vector<SkinCheckWarning> warnings =
+        SkinCheckWarnings(document, findings, *skin, tree, lines);
     report = SkinCheckReport();
-    ReportSections(iniPath, text, document, rejected, *skin, caches.images, report);
+    ReportInformation(iniPath, *skin, encoding, report);
+    ReportSections(iniPath, lines, document, findings, warnings, *skin, caches.images, report);
     ReleaseSkin(std::move(skin), caches);
     return 1;
 }

@@ -3,13 +3,17 @@
 
 namespace ostrel {
 
-// What `ostrel-skinshot --check` prints: a line for every section of the
-// skin.ini in file order, "PATH:LINE: [Name] accepted" or
-// "PATH:LINE: [Name] rejected: REASON"; "PATH: no [Background] section..."
-// when there is none; last "PATH: N sections, M rejected".
+// What `ostrel-skinshot --check` prints: first the skin as the program reads
+// it ("PATH: SkinName: ...", "PATH: Author: ...", "PATH: read as UTF-8" or
+// "Shift_JIS"); then a line for every section of the skin.ini in file order,
+// "PATH:LINE: [Name] accepted" or "PATH:LINE: [Name] rejected: REASON", each
+// followed by its warnings, "PATH:LINE: warning: TEXT" (a warning does not
+// reject); "PATH: no [Background] section..." when there is none; last
+// "PATH: N sections, M rejected, W warnings".
 struct SkinCheckReport {
     std::string text;
     int rejected = 0;
+    int warnings = 0;
 };
 
 // Builds the skin at `iniPath` (as the user wrote it) with the loaders'

@@ -33,31 +33,40 @@ int InstallFontAliases() {
                : 0;
 }
 
-QStringList FontAliasFaces() {
-    QStringList faces;
+QList<FontAlias> FontAliases() {
+    QList<FontAlias> aliases;
     QXmlStreamReader xml(AliasFileText());
-    int depth = 0;
-    int aliasDepth = -1;
-    bool aliasNamed = false;
+    bool inAlias = false;
+    bool inAccept = false;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            ++depth;
             if (xml.name() == QLatin1String("alias")) {
-                aliasDepth = depth;
-                aliasNamed = false;
-            } else if (depth == aliasDepth + 1 && !aliasNamed &&
-                       xml.name() == QLatin1String("family")) {
-                // The first family directly inside an alias is the name it gives.
-                faces.append(xml.readElementText().trimmed());
-                aliasNamed = true;
-                --depth;
+                aliases.append(FontAlias());
+                inAlias = true;
+            } else if (xml.name() == QLatin1String("accept") && inAlias) {
+                inAccept = true;
+            } else if (xml.name() == QLatin1String("family") && inAlias) {
+                const QString family = xml.readElementText().trimmed();
+                FontAlias& alias = aliases.back();
+                // The family directly inside the alias is the name it gives.
+                if (inAccept) {
+                    alias.standIns.append(family);
+                } else if (alias.face.isEmpty()) {
+                    alias.face = family;
+                }
             }
         } else if (token == QXmlStreamReader::EndElement) {
-            if (depth == aliasDepth) aliasDepth = -1;
-            --depth;
+            if (xml.name() == QLatin1String("alias")) inAlias = false;
+            if (xml.name() == QLatin1String("accept")) inAccept = false;
         }
     }
+    return aliases;
+}
+
+QStringList FontAliasFaces() {
+    QStringList faces;
+    for (const FontAlias& alias : FontAliases()) faces.append(alias.face);
     return faces;
 }
 

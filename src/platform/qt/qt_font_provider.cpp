@@ -1,26 +1,20 @@
 #include "platform/qt/qt_font_provider.h"
 
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/qt/font_aliases.h"
+#include "platform/qt/font_face_match.h"
 
 namespace ostrel {
 
-QtFontProvider::QtFontProvider() {
-    for (const QString& family : QFontDatabase::families()) knownFaces_.insert(family.toLower());
-    for (const QString& alias : FontAliasFaces()) knownFaces_.insert(alias.toLower());
-}
-
-bool QtFontProvider::IsInstalled(const QString& face) const {
-    return !face.isEmpty() && knownFaces_.contains(face.toLower());
-}
-
 FontCreation QtFontProvider::CreateFont(const std::string& face, float emSizePoints, int style) {
     FontCreation result;
-    const QString family = QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
-    if (!IsInstalled(family)) {
+    const QString named = QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
+    const bool bold = (style & kFontBold) != 0;
+    const bool italic = (style & kFontItalic) != 0;
+    FontFaceFound found;
+    if (named.trimmed().isEmpty() || !FindFontFace(named, bold, italic, found)) {
         result.status = FontStatus::FontFamilyNotFound;
         return result;
     }
@@ -30,13 +24,17 @@ FontCreation QtFontProvider::CreateFont(const std::string& face, float emSizePoi
     }
     const int dpi = ScreenDpi() > 0 ? ScreenDpi() : kQtCanvasDpi;
     QFont font;
-    font.setFamilies({family});
+    // The family fontconfig chose, by the name that says which variant it is.
+    font.setFamilies({found.family});
     font.setPointSizeF(static_cast<double>(emSizePoints) * dpi / kQtCanvasDpi);
-    font.setBold((style & kFontBold) != 0);
-    font.setItalic((style & kFontItalic) != 0);
+    font.setBold(bold);
+    font.setItalic(italic);
     font.setUnderline((style & kFontUnderline) != 0);
     result.font = std::make_unique<QtFont>(font);
     result.status = FontStatus::Ok;
+    result.match = found.match;
+    // What Qt draws in, by the name its font database gives it.
+    result.usedFace = QFontInfo(font).family().toStdString();
     return result;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <QFont>
-#include <QSet>
 #include <QString>
 
 #include "platform/font_provider.h"
@@ -21,20 +20,13 @@ private:
     QFont font_;
 };
 
-// Needs a QGuiApplication. Faces count as installed when Qt's font database
-// lists them or the program's face aliases name them, compared ignoring case
-// as the desktop the skins come from does.
+// Needs a QGuiApplication. A face is looked up through fontconfig with the
+// program's face aliases (FindFontFace), so a skin's face is drawn in itself,
+// its stand-in or the closest installed face, never in nothing.
 class QtFontProvider final : public FontProvider {
 public:
-    QtFontProvider();
-
     FontCreation CreateFont(const std::string& face, float emSizePoints, int style) override;
     int ScreenDpi() override;
-
-private:
-    bool IsInstalled(const QString& face) const;
-
-    QSet<QString> knownFaces_;  // folded to lower case
 };
 
 }  // namespace ostrel
