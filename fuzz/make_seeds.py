@@ -72,6 +72,50 @@ def seeds():
         b"Section\x00Key\x00 value with blanks \x00",
     ]
 
+    # A file as the program writes it, with every key, and the same file grown
+    # toward the read bound by sections another version or the user added.
+    full = [b"[Generic]", b"WinPosX=-1280", b"WinPosY=16", b"Skin=Set/Blue/skin.ini", b"WinView=18",
+            b"WinLock=1", b"Layer=25", b"WinMin=0", b"[Network]"]
+    full += [b"Interface%d=%d,00:11:22:33:44:%02x,1700000000" % (n, n % 2, n) for n in range(1, 21)]
+    full += [b"[Disk]"] + [b"Drive%c=%d" % (c, c % 2) for c in range(ord("A"), ord("Z") + 1)]
+    full += [b"[HotKey]", b"Enable=1", b"Function1=1,Ctrl + Shift + /", b"Function2=1,Ctrl + Shift + _",
+             b"Function3=1,Ctrl + Shift + F5", b"Function4=0,Alt + Win + \xe2\x86\x90"]
+    written = b"\n".join(full) + b"\n"
+    grown = written + b"".join(b"[Plugin%d]\nColour=%d\n; note\n" % (n, n) for n in range(9000))
+    out["settings"].extend([written, written.replace(b"\n", b"\r\n"), grown])
+
+    # A dump's sequence number, then an address message and the end of the dump.
+    def netlink(kind, sequence, body):
+        return struct.pack("<IHHII", 16 + len(body), kind, 2, sequence, 0) + body
+    address = struct.pack("<BBBBI", 2, 24, 0, 0, 3) + struct.pack("<HH4s", 8, 2, bytes([192, 168, 1, 7]))
+    out["netlink_addresses"] = [
+        struct.pack("<I", 7) + netlink(20, 7, address) + netlink(20, 8, address) + netlink(3, 7, b"\0" * 4),
+        struct.pack("<I", 1) + netlink(2, 1, struct.pack("<i", -1) + b"\0" * 16),
+    ]
+    out["sysfs_net"] = [b"aa:bb:cc:dd:ee:ff\x001000\x000x1003\x00up\x001",
+                        b"00:00:00:00:00:00\x00-1\x000x9\x00unknown\x00772",
+                        b"a:b\x0099999999999\x000xffffffffffffffff\x00dormant\x00x"]
+    out["fixed_values"] = [(FIXTURES / name).read_bytes()
+                           for name in ("golden_skin/values.ini",)]
+    out["fixed_values"] += [b"CpuUsage=42\nTickCounter=8\nACLineStatus=1\nBatteryFlag=8\n",
+                            b"Interface:1:Name=eth0\nDrive:1=C\nDate=2024-02-29 23:59:58\n"]
+    out["description_text"] = [
+        b"A skin for the desk.\r\nSecond line\r\n",
+        b"\x93\xfa\x96\x7b\x8c\xea\r\n\x83\x58\x83\x4c\x83\x93\r\n",
+        b"\xef\xbb\xbfUTF-8 with a mark\nlone\rreturn\x00after nul",
+    ]
+    out["skin_catalogue"] = [
+        b"Default/skin.ini\x00[Information]\nSkinName=Default\n\x00Mine/skin.ini\x00"
+        b"[Information]\nSkinName=Mine\n\x00Set/Blue/skin.ini\x00[Information]\nSkinName=Blue\n"
+        b"\x00Set/Blue/night.ini\x00\x00Default/skin.ini\x00shadowed\n",
+        b"a.ini\x00\x00b/c/d/e.ini\x00\x00Old.ini/skin.ini\x00[Information]\nSkinName=\x93\xfa\n",
+    ]
+    out["skin_change_target"] = [
+        b"Default/skin.ini\x00Blue\x00Default/Blue/skin.ini\x00Blue/skin.ini",
+        b"Set\\Blue\\skin.ini\x00..\\Red\\other.ini\x00Set/Red/other.ini",
+        b"Blue/skin.ini\x00" + b"x" * 300 + b".ini\x00",
+    ]
+
     out["hotkey_text"] = [b"Ctrl + Shift + /", b"Alt + F12", b"Win + Ctrl + Shift + Alt + Delete",
                           b"Space", b"Ctrl + \xe2\x86\x90", b"Shift+A", b"F1 F10"]
 

@@ -1,4 +1,5 @@
-// The settings file outlives crashed sessions and hand edits.
+// The settings file outlives crashed sessions and hand edits, and other versions
+// add keys to it.
 #include <cstdint>
 #include <string>
 
@@ -20,8 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(LoadSettingsFile(loaded, files, path) == 1);
     // Saving what was loaded and loading again must give the same settings:
     // a run that changes nothing must not change the file's meaning.
+    // Inputs past the read bound are saved too (the keys go in front, the rest is
+    // kept), so this holds for files of any length the fuzzer makes.
     fuzz::Require(SaveSettingsFile(loaded, files, path) == 1);
-    fuzz::Require(files.files[path].size() <= kProfileFileMaxBytes);
     AppSettings reloaded;
     LoadSettingsFile(reloaded, files, path);
     fuzz::Require(reloaded == loaded);

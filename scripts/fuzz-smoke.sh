@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan + UBSan) and runs each one for
-# OSTREL_FUZZ_SECONDS (default 30) from its committed corpus. Any crash, leak,
-# timeout or sanitizer report fails the run; the offending input is left in
-# build/fuzz/artifacts/ and should be added to fuzz/corpus/<target>/ once fixed.
+# --seconds N, or OSTREL_FUZZ_SECONDS (default 20, what CI runs) from its committed
+# corpus. Any crash, leak, timeout or sanitizer report fails the run; the offending
+# input is left in build/fuzz/artifacts/ and should be added to
+# fuzz/corpus/<target>/ once fixed.
 # Targets run side by side, OSTREL_JOBS at a time (default: all processors).
-#   fuzz-smoke.sh [target...]   only the named targets (e.g. settings proc_stat)
+#   fuzz-smoke.sh [--seconds N] [target...]   only the named targets (e.g. settings)
+# A nightly-style run gives every target an hour, four at a time:
+#   OSTREL_JOBS=4 scripts/fuzz-smoke.sh --seconds 3600
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-seconds=${OSTREL_FUZZ_SECONDS:-30}
+seconds=${OSTREL_FUZZ_SECONDS:-20}
+if [ "${1:-}" = --seconds ]; then
+  case ${2:-} in
+    ''|*[!0-9]*) echo "--seconds takes a whole number of seconds" >&2; exit 2 ;;
+  esac
+  seconds=$2
+  shift 2
+fi
 jobs=${OSTREL_JOBS:-$(nproc)}
 build=build/fuzz
 
@@ -22,8 +32,12 @@ max_len() {
   case $1 in
     skin_document|skin_name_peek) echo 16384 ;;
     skin_build) echo 8192 ;;
-    settings) echo 4096 ;;
-    proc_stat|meminfo|diskstats|mountinfo|power_supply) echo 4096 ;;
+    # Past the settings file's read bound of 256 KiB, so that the saves of long
+    # files are tried too; libFuzzer grows its inputs toward this from small ones.
+    settings) echo 300000 ;;
+    skin_catalogue) echo 16384 ;;
+    description_text) echo 24576 ;;
+    proc_stat|meminfo|diskstats|mountinfo|power_supply|fixed_values|netlink_addresses) echo 4096 ;;
     *) echo 512 ;;
   esac
 }
