@@ -68,24 +68,12 @@ uint32_t PrefixToMask(uint32_t prefixLength) {
 
 DumpState ParseAddressDump(std::string_view bytes, uint32_t sequence,
                            std::vector<IpAddressRow>& rows) {
-    size_t offset = 0;
-    while (offset + sizeof(nlmsghdr) <= bytes.size()) {
-        nlmsghdr header;
-        std::memcpy(&header, bytes.data() + offset, sizeof header);
-        if (header.nlmsg_len < sizeof header || offset + header.nlmsg_len > bytes.size()) {
-            return DumpState::Failed;
-        }
-        if (header.nlmsg_seq == sequence) {
-            if (header.nlmsg_type == NLMSG_DONE) return DumpState::Done;
-            if (header.nlmsg_type == NLMSG_ERROR) return DumpState::Failed;
-            if (header.nlmsg_type == RTM_NEWADDR) {
-                ParseAddressMessage(bytes.data() + offset + NLMSG_HDRLEN,
-                                    header.nlmsg_len - NLMSG_HDRLEN, rows);
-            }
-        }
-        offset += NLMSG_ALIGN(header.nlmsg_len);
-    }
-    return DumpState::More;
+    return WalkNetlinkReply(bytes, sequence,
+                            [&rows](const nlmsghdr& header, const char* payload, size_t length) {
+                                if (header.nlmsg_type == RTM_NEWADDR) {
+                                    ParseAddressMessage(payload, length, rows);
+                                }
+                            });
 }
 
 NetlinkAddressReader::NetlinkAddressReader() : watch_(RTMGRP_IPV4_IFADDR) {}

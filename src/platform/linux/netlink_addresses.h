@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/linux/netlink_messages.h"
 #include "platform/linux/netlink_watch.h"
 #include "platform/system_info.h"
 
@@ -15,8 +16,6 @@ namespace ostrel {
 // A second socket listens to the kernel's IPv4 address notifications
 // (RTMGRP_IPV4_IFADDR): while it stays silent the table is the one last
 // dumped, so a steady tick costs one non-blocking receive instead of a dump.
-
-enum class DumpState { More, Done, Failed };
 
 // A prefix length as a mask with the first octet in the lowest byte.
 uint32_t PrefixToMask(uint32_t prefixLength);

@@ -1,12 +1,14 @@
 #include "platform/linux/sysfs_net.h"
 
 #include <linux/rtnetlink.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/linux/kernel_files.h"
 #include "platform/linux/kernel_text.h"
+#include "platform/linux/monotonic_clock.h"
 
 namespace ostrel {
 
@@ -22,6 +24,7 @@ constexpr uint64_t ArphrdIpGre = 778;
 constexpr uint64_t ArphrdIeee80211 = 801;
 constexpr uint64_t ArphrdIeee80211Radiotap = 803;
 constexpr uint64_t IffUp = 0x1;
+constexpr double BitrateAge = 1.0;  // seconds a Wi-Fi bit rate is shown before it is asked again
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -116,6 +119,9 @@ void InterfaceTableReader::Open(Interface& entry, std::string_view name) {
     entry.operstate = KernelFile(path("operstate"), KernelFileKind::Whole);
     entry.speed = KernelFile(path("speed"), KernelFileKind::Whole);
     entry.txBytes = KernelFile(path("statistics/tx_bytes"), KernelFileKind::Whole);
+    // Documentation/ABI/stable/sysfs-class-net: only a Wi-Fi device has this folder.
+    entry.wireless = access(path("wireless").c_str(), F_OK) == 0;
+    entry.bitrateAt = -1.0;
     entry.rxBytes = KernelFile(path("statistics/rx_bytes"), KernelFileKind::Whole);
 }
 
@@ -128,7 +134,9 @@ bool InterfaceTableReader::FillAttributes(Interface& entry) {
     if (operstate.empty()) return false;  // the device is gone
     const uint64_t flags = operstate == "unknown" ? ParseHexFlags(entry.flags.ReadAttribute()) : 0;
     row.operStatus = OperStatusFrom(operstate, flags);
-    entry.up = operstate == "up";
+    // Documentation/ABI/testing/sysfs-class-net: the speed reads while the
+    // device runs, which an "unknown" one that is up does (tun gives 10000).
+    entry.up = row.operStatus == OperStatusOperational;
     ParseHardwareAddress(entry.address.ReadAttribute(), row);
     const size_t length = std::min(entry.name.size(), row.description.size());
     std::memcpy(row.description.data(), entry.name.data(), length);
@@ -142,10 +150,23 @@ bool InterfaceTableReader::FillCounters(Interface& entry, InterfaceRow& row) {
     // A link speed exists only while the link is up; asked otherwise, the
     // kernel refuses (Documentation/ABI/testing/sysfs-class-net).
     row.speed = entry.up ? LinkSpeedBits(entry.speed.ReadAttribute()) : LinkSpeedUnknown;
+    if (row.speed == LinkSpeedUnknown && entry.up && entry.wireless) row.speed = WirelessSpeed(entry);
     const std::string_view tx = entry.txBytes.ReadAttribute();
     row.outOctets = NumberOf(tx);
     row.inOctets = NumberOf(entry.rxBytes.ReadAttribute());
     return !tx.empty();
+}
+
+uint64_t InterfaceTableReader::WirelessSpeed(Interface& entry) {
+    // A fixture tree's interface indexes mean nothing to this machine's kernel.
+    if (!watched_) return LinkSpeedUnknown;
+    const double now = MonotonicSeconds();
+    if (entry.bitrateAt < 0 || now - entry.bitrateAt >= BitrateAge) {
+        uint64_t bits = 0;
+        entry.bitrate = bitrates_.Read(entry.ifIndex, bits) == 1 ? bits : LinkSpeedUnknown;
+        entry.bitrateAt = now;
+    }
+    return entry.bitrate;
 }
 
 void InterfaceTableReader::ListFolder() {

@@ -6,6 +6,7 @@
 
 #include "platform/linux/kernel_files.h"
 #include "platform/linux/netlink_watch.h"
+#include "platform/linux/wireless_bitrate.h"
 #include "platform/system_info.h"
 
 namespace ostrel {
@@ -39,6 +40,8 @@ uint64_t ParseHexFlags(std::string_view text);
 // "/") the kernel's link notifications (RTMGRP_LINK) say when interfaces
 // come, go, or change state, address or flags; while they are silent a read
 // takes only the counters and the link speed, which change without notice.
+// A Wi-Fi interface's speed is the bit rate its driver reports through
+// nl80211, asked once a second.
 class InterfaceTableReader {
 public:
     explicit InterfaceTableReader(std::string root);
@@ -50,7 +53,10 @@ private:
         std::string name;
         bool listed = false;
         bool shown = false;  // a row of the last full read
-        bool up = false;     // operstate "up": only then is there a link speed
+        bool up = false;     // operational: only then is there a link speed
+        bool wireless = false;  // Wi-Fi, whose speed is the driver's bit rate
+        uint64_t bitrate = LinkSpeedUnknown;
+        double bitrateAt = -1.0;  // when the bit rate was asked, monotonic seconds
         uint32_t ifIndex = 0;
         uint32_t type = 0;
         InterfaceRow attributes;  // the row without speed and counters
@@ -59,6 +65,7 @@ private:
     void Open(Interface& entry, std::string_view name);
     bool FillAttributes(Interface& entry);
     bool FillCounters(Interface& entry, InterfaceRow& row);
+    uint64_t WirelessSpeed(Interface& entry);
     void ListFolder();
     int ReadAll(std::vector<InterfaceRow>& rows);
     bool ReadCounters(std::vector<InterfaceRow>& rows);
@@ -69,6 +76,7 @@ private:
     bool watched_ = false;  // the running system's table, which notifications follow
     bool loaded_ = false;   // the last full read stands, as far as the watch knows
     NetlinkWatch watch_;
+    WirelessBitrateReader bitrates_;
 };
 
 }  // namespace ostrel

@@ -1,0 +1,202 @@
+#include "platform/linux/wireless_bitrate.h"
+
+#include <linux/genetlink.h>
+#include <linux/netlink.h>
+#include <linux/nl80211.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace ostrel {
+
+namespace {
+
+constexpr size_t ReceiveBufferSize = 16384;
+constexpr uint64_t BitrateUnit = 100'000;  // nl80211 rates count 100 kbit/s
+
+// The attributes of one netlink attribute block, copied out so that nothing
+// is read through a misaligned pointer.
+template <typename Visit>
+void ForEachAttribute(const char* data, size_t length, Visit visit) {
+    size_t offset = 0;
+    while (offset + sizeof(nlattr) <= length) {
+        nlattr attribute;
+        std::memcpy(&attribute, data + offset, sizeof attribute);
+        if (attribute.nla_len < sizeof attribute || offset + attribute.nla_len > length) return;
+        visit(attribute.nla_type & NLA_TYPE_MASK, data + offset + NLA_HDRLEN,
+              static_cast<size_t>(attribute.nla_len - NLA_HDRLEN));
+        offset += NLA_ALIGN(attribute.nla_len);
+    }
+}
+
+uint64_t Unsigned(const char* data, size_t length) {
+    if (length >= 4) {
+        uint32_t value;
+        std::memcpy(&value, data, sizeof value);
+        return value;
+    }
+    if (length >= 2) {
+        uint16_t value;
+        std::memcpy(&value, data, sizeof value);
+        return value;
+    }
+    return 0;
+}
+
+// BITRATE32 where the driver gives it (rates past 6.5 Gbit/s do not fit the
+// 16-bit BITRATE), else BITRATE.
+uint64_t RateOf(const char* data, size_t length) {
+    uint64_t rate32 = 0;
+    uint64_t rate16 = 0;
+    ForEachAttribute(data, length, [&](uint16_t type, const char* value, size_t size) {
+        if (type == NL80211_RATE_INFO_BITRATE32) rate32 = Unsigned(value, size);
+        if (type == NL80211_RATE_INFO_BITRATE) rate16 = Unsigned(value, size);
+    });
+    return (rate32 != 0 ? rate32 : rate16) * BitrateUnit;
+}
+
+uint64_t StationRate(const char* payload, size_t length) {
+    uint64_t bits = 0;
+    ForEachAttribute(payload, length, [&](uint16_t type, const char* value, size_t size) {
+        if (type != NL80211_ATTR_STA_INFO) return;
+        ForEachAttribute(value, size, [&](uint16_t infoType, const char* info, size_t infoSize) {
+            if (infoType == NL80211_STA_INFO_TX_BITRATE) bits = RateOf(info, infoSize);
+        });
+    });
+    return bits;
+}
+
+// The payload after the generic netlink header of each message of the given
+// type in one reply.
+template <typename Message>
+DumpState ForEachMessage(std::string_view bytes, uint32_t sequence, uint16_t type, Message message) {
+    return WalkNetlinkReply(bytes, sequence,
+                            [&](const nlmsghdr& header, const char* payload, size_t length) {
+                                if (header.nlmsg_type == type && length >= GENL_HDRLEN) {
+                                    message(payload + GENL_HDRLEN, length - GENL_HDRLEN);
+                                }
+                            });
+}
+
+}  // namespace
+
+uint16_t ParseFamilyId(std::string_view bytes, uint32_t sequence, DumpState& state) {
+    uint16_t family = 0;
+    state = ForEachMessage(bytes, sequence, GENL_ID_CTRL, [&](const char* payload, size_t length) {
+        ForEachAttribute(payload, length, [&](uint16_t type, const char* value, size_t size) {
+            if (type == CTRL_ATTR_FAMILY_ID) family = static_cast<uint16_t>(Unsigned(value, size));
+        });
+    });
+    // The family's answer is one message, not a dump.
+    if (family != 0 && state == DumpState::More) state = DumpState::Done;
+    return family;
+}
+
+DumpState ParseStationDump(std::string_view bytes, uint32_t sequence, uint16_t family,
+                           uint64_t& bitsPerSecond) {
+    return ForEachMessage(bytes, sequence, family, [&](const char* payload, size_t length) {
+        const uint64_t rate = StationRate(payload, length);
+        if (rate > bitsPerSecond) bitsPerSecond = rate;
+    });
+}
+
+WirelessBitrateReader::~WirelessBitrateReader() { Close(); }
+
+void WirelessBitrateReader::Close() {
+    if (socket_ >= 0) close(socket_);
+    socket_ = -1;
+}
+
+bool WirelessBitrateReader::Open() {
+    if (socket_ >= 0) return true;
+    socket_ = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_GENERIC);
+    if (socket_ < 0) return false;
+    // The kernel answers at once; a reply that never comes must not hold the tick.
+    timeval wait{0, 100'000};
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    sockaddr_nl local{};
+    local.nl_family = AF_NETLINK;
+    if (bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+        Close();
+        return false;
+    }
+    buffer_.resize(ReceiveBufferSize);
+    return true;
+}
+
+bool WirelessBitrateReader::Exchange(const void* request, size_t length, uint32_t sequence,
+                                     uint64_t* bits, uint16_t* family) {
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    if (sendto(socket_, request, length, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0) {
+        return false;
+    }
+    for (;;) {
+        const ssize_t n = recv(socket_, buffer_.data(), buffer_.size(), MSG_TRUNC);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || static_cast<size_t>(n) > buffer_.size()) return false;
+        const std::string_view reply(buffer_.data(), static_cast<size_t>(n));
+        DumpState state = DumpState::Failed;
+        if (family != nullptr) {
+            *family = ParseFamilyId(reply, sequence, state);
+        } else {
+            state = ParseStationDump(reply, sequence, family_, *bits);
+        }
+        if (state != DumpState::More) return state == DumpState::Done;
+    }
+}
+
+int WirelessBitrateReader::Read(uint32_t ifIndex, uint64_t& bitsPerSecond) {
+    bitsPerSecond = 0;
+    if (unavailable_ || !Open()) return 0;
+    if (family_ == 0) {
+        struct {
+            nlmsghdr header;
+            genlmsghdr body;
+            nlattr nameHeader;
+            char name[8];
+        } request{};
+        request.header.nlmsg_len = sizeof request;
+        request.header.nlmsg_type = GENL_ID_CTRL;
+        request.header.nlmsg_flags = NLM_F_REQUEST;
+        request.header.nlmsg_seq = ++sequence_;
+        request.body.cmd = CTRL_CMD_GETFAMILY;
+        request.body.version = 1;
+        request.nameHeader.nla_type = CTRL_ATTR_FAMILY_NAME;
+        request.nameHeader.nla_len = NLA_HDRLEN + sizeof "nl80211";
+        std::memcpy(request.name, "nl80211", sizeof "nl80211");
+        uint16_t family = 0;
+        if (!Exchange(&request, sizeof request, sequence_, nullptr, &family) || family == 0) {
+            // No Wi-Fi stack in this kernel: nothing to ask for as long as it runs.
+            unavailable_ = true;
+            Close();
+            return 0;
+        }
+        family_ = family;
+    }
+    struct {
+        nlmsghdr header;
+        genlmsghdr body;
+        nlattr indexHeader;
+        uint32_t index;
+    } request{};
+    request.header.nlmsg_len = sizeof request;
+    request.header.nlmsg_type = family_;
+    request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    request.header.nlmsg_seq = ++sequence_;
+    request.body.cmd = NL80211_CMD_GET_STATION;
+    request.indexHeader.nla_type = NL80211_ATTR_IFINDEX;
+    request.indexHeader.nla_len = NLA_HDRLEN + sizeof request.index;
+    request.index = ifIndex;
+    if (!Exchange(&request, sizeof request, sequence_, &bitsPerSecond, nullptr)) {
+        Close();  // a fresh socket next time, with the family kept
+        bitsPerSecond = 0;
+        return 0;
+    }
+    return bitsPerSecond != 0 ? 1 : 0;
+}
+
+}  // namespace ostrel

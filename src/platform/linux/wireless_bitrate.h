@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/linux/netlink_messages.h"
+
+namespace ostrel {
+
+// The bit rate a Wi-Fi driver reports for its link, through the nl80211
+// generic netlink family (include/uapi/linux/nl80211.h): the station dump of
+// an interface, whose one station on a client is the access point, carries
+// the rate the last frames were sent at. The kernel gives no link speed for
+// Wi-Fi in sysfs, so this is the speed such an interface shows.
+
+// The family number in a reply to CTRL_CMD_GETFAMILY; 0 when it has none.
+uint16_t ParseFamilyId(std::string_view bytes, uint32_t sequence, DumpState& state);
+
+// The highest transmit bit rate among the stations of a dump, in bit/s;
+// 0 while no station has reported one.
+DumpState ParseStationDump(std::string_view bytes, uint32_t sequence, uint16_t family,
+                           uint64_t& bitsPerSecond);
+
+class WirelessBitrateReader {
+public:
+    WirelessBitrateReader() = default;
+    ~WirelessBitrateReader();
+    WirelessBitrateReader(const WirelessBitrateReader&) = delete;
+    WirelessBitrateReader& operator=(const WirelessBitrateReader&) = delete;
+
+    // 1 with the rate, 0 when the system has no nl80211 or the interface
+    // no station (not associated).
+    int Read(uint32_t ifIndex, uint64_t& bitsPerSecond);
+
+private:
+    bool Open();
+    bool Exchange(const void* request, size_t length, uint32_t sequence, uint64_t* bits,
+                  uint16_t* family);
+    void Close();
+
+    int socket_ = -1;
+    bool unavailable_ = false;  // the family does not exist here: not asked again
+    uint16_t family_ = 0;
+    uint32_t sequence_ = 0;
+    std::vector<char> buffer_;
+};
+
+}  // namespace ostrel
