@@ -9,7 +9,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 BUILD_PKGS=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev libqt6svg6 qt6-image-formats-plugins libxcb-keysyms1-dev libxcb-xinput-dev libxcb-xfixes0-dev libxcb1-dev libfontconfig-dev
+  qt6-base-dev libqt6svg6 qt6-image-formats-plugins libxcb-keysyms1-dev libxcb-xinput-dev libxcb-xfixes0-dev libxcb-shape0-dev libxcb1-dev libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev llvm
 )

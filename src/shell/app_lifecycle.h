@@ -25,7 +25,7 @@ int OnCreate(AppState& state, AppPlatform& platform, TimerEvents& ticks);
 // auto-hide view, which shows it once the cursor is away.
 bool StartsVisible(const AppSettings& settings, int32_t skinLoaded);
 
-// The show decision, then the stacking layer and click-through of the view mode.
+// The stacking layer and click-through of the view mode, then the show decision.
 void ShowAtStartup(AppState& state, AppPlatform& platform);
 
 // The window goes away: timers first, then the skin with its frame, the

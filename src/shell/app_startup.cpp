@@ -66,13 +66,15 @@ bool StartsVisible(const AppSettings& settings, int32_t skinLoaded) {
 
 void ShowAtStartup(AppState& state, AppPlatform& platform) {
     const AppSettings& settings = state.settings;
+    // The stacking layer and click-through go on before the window is
+    // mapped, so the window manager places it in its layer at once.
+    platform.window.SetLayer(WindowLayerFor(settings.WinView, state.drag.Dragging));
+    platform.window.SetClickThrough((settings.WinView & ViewClickThrough) != 0);
     if (StartsVisible(settings, state.SkinLoaded)) {
         platform.window.Show();
     } else {
         platform.window.Hide();
     }
-    platform.window.SetLayer(WindowLayerFor(settings.WinView, state.drag.Dragging));
-    platform.window.SetClickThrough((settings.WinView & ViewClickThrough) != 0);
 }
 
 }  // namespace ostrel

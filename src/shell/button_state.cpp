@@ -33,7 +33,8 @@ ButtonElement* ButtonUnderCursor(std::span<ButtonElement> buttons, const MainWin
 int UpdateButtonStates(std::span<ButtonElement> buttons, const MainWindow& window,
                        const Input& input) {
     const ButtonElement* hit = ButtonUnderCursor(buttons, window, input);
-    const bool clickThrough = window.IsClickThrough();
+    // Asked of the window system only when it matters: a button is hit.
+    const bool clickThrough = hit != nullptr && window.IsClickThrough();
     const ButtonState active = input.IsLeftButtonDown() ? ButtonState::Pressed : ButtonState::Hover;
     int changed = 0;
     for (ButtonElement& button : buttons) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "resources/program_icon.h"
 #include "resources/string_table.h"
@@ -17,6 +18,7 @@ namespace ostrel {
 namespace {
 
 using test::FakeAppPlatform;
+using test::WindowCall;
 
 // Counts the ticks that window creation delivers straight away.
 class TickRecorder : public TimerEvents {
@@ -153,6 +155,10 @@ TEST(ShowAtStartup, SetsTheLayerAndClickThroughOfTheViewMode) {
         EXPECT_EQ(fakes.window.clickThrough, c.clickThrough) << c.winView;
         EXPECT_EQ(fakes.window.visible, c.visible) << c.winView;
         EXPECT_EQ(fakes.window.active, c.visible) << c.winView;
+        // The window manager must see the layer before the map, not after.
+        const std::vector<WindowCall> order = {WindowCall::SetLayer, WindowCall::SetClickThrough,
+                                               c.visible ? WindowCall::Show : WindowCall::Hide};
+        EXPECT_EQ(fakes.window.calls, order) << c.winView;
     }
 }
 

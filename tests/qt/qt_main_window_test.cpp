@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
+#include <vector>
 
 #include "qt/event_wait.h"
 
@@ -103,7 +104,8 @@ TEST_F(QtMainWindowTest, EachPushReplacesThePixelsAndTheShapeOfTheLast) {
         const QImage shown =
             window->widget().grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QRegion mask = window->widget().mask();
-        const uint32_t seen = push.alpha == 255 ? push.colour : ScaledPixel(push.colour, push.alpha);
+        const uint32_t seen =
+            push.alpha == 255 ? push.colour : ScaledPixel(push.colour, push.alpha);
         for (int x = 0; x < 3; ++x) {
             const bool inside = x != push.hole;
             EXPECT_EQ(mask.contains(QPoint(x, 0)), inside) << x;
@@ -183,30 +185,22 @@ TEST_F(QtMainWindowTest, VisibilityFollowsShowAndHide) {
     EXPECT_TRUE(window->IsVisible());
 }
 
-TEST_F(QtMainWindowTest, LayerAndClickThroughChangeHintsWithoutANewNativeWindow) {
+TEST_F(QtMainWindowTest, LayerAndClickThroughChangeStatesWithoutANewNativeWindow) {
     window->ShowWithoutActivation();
     const WId id = window->widget().winId();
     QWindow* handle = window->widget().windowHandle();
     ASSERT_NE(handle, nullptr);
-    const struct {
-        WindowLayer layer;
-        bool top;
-        bool bottom;
-    } cases[] = {
-        {WindowLayer::Topmost, true, false},
-        {WindowLayer::Bottom, false, true},
-        {WindowLayer::Normal, false, false},
-    };
-    for (const auto& c : cases) {
-        window->SetLayer(c.layer);
-        EXPECT_EQ(handle->flags().testFlag(Qt::WindowStaysOnTopHint), c.top);
-        EXPECT_EQ(handle->flags().testFlag(Qt::WindowStaysOnBottomHint), c.bottom);
+    const Qt::WindowFlags flags = handle->flags();
+    for (WindowLayer layer : {WindowLayer::Topmost, WindowLayer::Bottom, WindowLayer::Normal}) {
+        window->SetLayer(layer);
+        EXPECT_EQ(window->layer(), layer);
+        // Qt's stacking flags would make its next show replace the window.
+        EXPECT_EQ(handle->flags(), flags);
         EXPECT_TRUE(handle->flags().testFlag(Qt::Tool));
     }
     for (bool on : {true, false}) {
         window->SetClickThrough(on);
         EXPECT_EQ(window->IsClickThrough(), on);
-        EXPECT_EQ(handle->flags().testFlag(Qt::WindowTransparentForInput), on);
     }
     EXPECT_EQ(window->widget().winId(), id);
     EXPECT_EQ(window->widget().windowHandle(), handle);
@@ -245,8 +239,12 @@ TEST_F(QtMainWindowTest, ReportsPointerKeysMovesAndCloseInClientCoordinates) {
     w.close();
 
     const std::vector<Recorded> expected = {
-        {Got::LeftPress, {10, 20}},  {Got::Move, {11, 22}}, {Got::LeftRelease, {12, 23}},
-        {Got::RightPress, {30, 40}}, {Got::Reload, {}},     {Got::Deactivated, {}},
+        {Got::LeftPress, {10, 20}},
+        {Got::Move, {11, 22}},
+        {Got::LeftRelease, {12, 23}},
+        {Got::RightPress, {30, 40}},
+        {Got::Reload, {}},
+        {Got::Deactivated, {}},
         {Got::Close, {}},
     };
     ASSERT_EQ(events.got.size(), expected.size());

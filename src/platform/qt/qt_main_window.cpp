@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/qt/layered_frame.h"
 #include "platform/qt/termination_signals.h"
@@ -61,7 +62,8 @@ void LayeredWidget::paintEvent(QPaintEvent* event) {
     constexpr int kBandRows = 64;
     const QRect area = event->rect();
     for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-        const QRect band(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top));
+        const QRect band(area.left(), top, area.width(),
+                         std::min(kBandRows, area.bottom() + 1 - top));
         painter.fillRect(band, Qt::transparent);
         if (!pixels_.isNull()) painter.drawImage(band.topLeft(), pixels_, band);
     }
@@ -157,6 +159,11 @@ void QtMainWindow::OnSignal(int number) {
 
 bool QtMainWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
     if (type != "xcb_generic_event_t") return false;
+    if (x11::WindowStates::IsMapOf(message, NativeWindow())) {
+        // A window manager copies the input shape onto its frame when it
+        // changes, not when it takes on a window that already has one.
+        states_.SetInputPassThrough(NativeWindow(), clickThrough_);
+    }
     switch (desktop_.Classify(message)) {
         case x11::RootEvent::WallpaperChanged:
             if (blendsOverWallpaper_) Present();
@@ -176,21 +183,48 @@ bool QtMainWindow::nativeEventFilter(const QByteArray& type, void* message, qint
 }
 
 bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // What lies under the window changes with its place.
-    if (watched == widget_.get() && event->type() == QEvent::Move && blendsOverWallpaper_) {
-        Present();
+    if (watched != widget_.get()) return false;
+    switch (event->type()) {
+        case QEvent::Move:
+            // What lies under the window changes with its place.
+            if (blendsOverWallpaper_) Present();
+            break;
+        case QEvent::WinIdChange:
+        case QEvent::Show:
+            // A new native window, or one about to be mapped: window managers
+            // drop a window's states when it is withdrawn, and Qt makes a new
+            // window at some shows. The show event comes before the map.
+            ApplyStates();
+            break;
+        default:
+            break;
     }
     return false;
 }
 
-void QtMainWindow::PrepareShow() {
-    // Window managers drop a window's states when it is withdrawn, so the
-    // task bar opt-out goes on again before every map.
-    if (!widget_->isVisible()) desktop_.SkipTaskbar(static_cast<uint32_t>(widget_->winId()));
+uint32_t QtMainWindow::NativeWindow() const {
+    // The platform window can be made anew under the same widget; the
+    // window handle knows the current one.
+    const QWindow* handle = widget_->windowHandle();
+    if (handle != nullptr && handle->handle() != nullptr)
+        return static_cast<uint32_t>(handle->winId());
+    return static_cast<uint32_t>(widget_->internalWinId());
+}
+
+void QtMainWindow::ApplyNetStates() {
+    const x11::WindowStates::NetStates wanted{true, true, layer_ == WindowLayer::Topmost,
+                                              layer_ == WindowLayer::Bottom};
+    states_.SetNetStates(NativeWindow(), wanted, widget_->isVisible());
+}
+
+void QtMainWindow::ApplyStates() {
+    // Qt keeps the geometry, the shape and the pixels on the widget and
+    // gives them to each native window it makes; the rest is kept here.
+    ApplyNetStates();
+    states_.SetInputPassThrough(NativeWindow(), clickThrough_);
 }
 
 void QtMainWindow::Show() {
-    PrepareShow();
     widget_->setAttribute(Qt::WA_ShowWithoutActivating, false);
     widget_->show();
     widget_->raise();
@@ -198,7 +232,6 @@ void QtMainWindow::Show() {
 }
 
 void QtMainWindow::ShowWithoutActivation() {
-    PrepareShow();
     widget_->setAttribute(Qt::WA_ShowWithoutActivating, true);
     widget_->show();
 }
@@ -219,18 +252,12 @@ bool QtMainWindow::IsEnabled() const {
     return widget_->isEnabled() && QApplication::activeModalWidget() == nullptr;
 }
 
-void QtMainWindow::SetWindowFlag(Qt::WindowType flag, bool on) {
-    Qt::WindowFlags flags = widget_->windowFlags();
-    flags.setFlag(flag, on);
-    // QWidget::setWindowFlags would recreate the native window (a new id and
-    // a flicker); the window handle changes its hints in place.
-    widget_->overrideWindowFlags(flags);
-    if (QWindow* window = widget_->windowHandle()) window->setFlags(flags);
-}
-
 void QtMainWindow::SetLayer(WindowLayer layer) {
-    SetWindowFlag(Qt::WindowStaysOnTopHint, layer == WindowLayer::Topmost);
-    SetWindowFlag(Qt::WindowStaysOnBottomHint, layer == WindowLayer::Bottom);
+    // Qt's stacking flags make its next show replace the native window by a
+    // new one (and QWidget::setWindowFlags does at once): the layer is a
+    // window manager state kept here with the others instead.
+    layer_ = layer;
+    ApplyNetStates();
 }
 
 void QtMainWindow::Raise() { widget_->raise(); }
@@ -252,12 +279,6 @@ int QtMainWindow::Move(Point topLeft) {
 int QtMainWindow::Resize(Size size) {
     if (size.width <= 0 || size.height <= 0) return 0;
     widget_->setFixedSize(size.width, size.height);
-    if (inputShapeSet_ && !IsClickThrough()) {
-        // Turning click-through off fixes the input area at the size of
-        // that moment; passing through on and off again renews it.
-        SetWindowFlag(Qt::WindowTransparentForInput, true);
-        SetWindowFlag(Qt::WindowTransparentForInput, false);
-    }
     return 1;
 }
 
@@ -274,13 +295,16 @@ int QtMainWindow::ScreenRect(Rect& out) const {
 }
 
 void QtMainWindow::SetClickThrough(bool on) {
-    if (on == IsClickThrough()) return;
-    SetWindowFlag(Qt::WindowTransparentForInput, on);
-    inputShapeSet_ = true;
+    // Qt's own flag for this sets an input region of the window's size at
+    // that moment and forgets it on a new native window: the input shape is
+    // kept here instead, empty or the default that follows the window.
+    clickThrough_ = on;
+    states_.SetInputPassThrough(NativeWindow(), on);
 }
 
 bool QtMainWindow::IsClickThrough() const {
-    return widget_->windowFlags().testFlag(Qt::WindowTransparentForInput);
+    const int passes = states_.InputPassesThrough(NativeWindow());
+    return passes == -1 ? clickThrough_ : passes == 1;
 }
 
 int QtMainWindow::PushFrame(const Surface& frame, uint8_t alpha) {

@@ -1,14 +1,14 @@
 #pragma once
-#include <memory>
-
 #include <QAbstractNativeEventFilter>
 #include <QBitmap>
 #include <QImage>
 #include <QObject>
 #include <QWidget>
+#include <memory>
 
 #include "platform/main_window.h"
 #include "platform/qt/x11_desktop.h"
+#include "platform/qt/x11_window_states.h"
 
 class QScreen;
 
@@ -81,13 +81,17 @@ public:
     // Whether the last push was blended over the wallpaper by the program
     // because no compositor ran.
     bool blendsOverWallpaper() const { return blendsOverWallpaper_; }
+    WindowLayer layer() const { return layer_; }
 
 private:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void WatchScreen(QScreen* screen);
-    void SetWindowFlag(Qt::WindowType flag, bool on);
-    void PrepareShow();
+    // The native window of the widget now, or 0.
+    uint32_t NativeWindow() const;
+    void ApplyNetStates();
+    // Puts the kept states on the current native window.
+    void ApplyStates();
     // Shows the last pushed frame, blended over the wallpaper when needed;
     // `changed` is where it differs from the one shown before.
     void Present(const QRect& changed);
@@ -97,10 +101,13 @@ private:
     std::unique_ptr<LayeredWidget> widget_;
     std::unique_ptr<TerminationSignals> signals_;
     x11::Desktop desktop_;
+    x11::WindowStates states_;
     QImage scaled_;  // last frame with the window alpha applied
     QImage mask_;    // its pixels with alpha, reused from push to push
     bool blendsOverWallpaper_ = false;
-    bool inputShapeSet_ = false;
+    // The states asked for, put on every new native window.
+    WindowLayer layer_ = WindowLayer::Normal;
+    bool clickThrough_ = false;
 };
 
 }  // namespace ostrel

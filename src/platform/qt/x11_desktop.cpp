@@ -11,18 +11,6 @@
 namespace ostrel::x11 {
 namespace {
 
-// Qt opens the default screen, the first one on every setup we run on; the
-// compositor and tray selections are named after its number, 0.
-xcb_screen_t* FirstScreen(xcb_connection_t* c) {
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-}
-
-xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
 // Bits per pixel the server uses in images of `depth`, or 0.
 int BitsPerPixel(xcb_connection_t* c, uint8_t depth) {
     xcb_format_iterator_t it = xcb_setup_pixmap_formats_iterator(xcb_get_setup(c));
@@ -46,6 +34,18 @@ void CopyImage(const xcb_get_image_reply_t* reply, QSize size, QImage& target, Q
 }
 
 }  // namespace
+
+// Qt opens the default screen, the first one on every setup we run on; the
+// compositor and tray selections are named after its number, 0.
+xcb_screen_t* FirstScreen(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+}
+
+uint32_t InternAtom(xcb_connection_t* c, const char* name) {
+    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
 
 xcb_connection_t* Connection() {
     auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
@@ -73,9 +73,6 @@ Desktop::Desktop() : connection_(Connection()) {
     root_ = FirstScreen(connection_)->root;
     compositorSelection_ = InternAtom(connection_, "_NET_WM_CM_S0");
     rootPixmapAtom_ = InternAtom(connection_, "_XROOTPMAP_ID");
-    wmState_ = InternAtom(connection_, "_NET_WM_STATE");
-    skipTaskbar_ = InternAtom(connection_, "_NET_WM_STATE_SKIP_TASKBAR");
-    skipPager_ = InternAtom(connection_, "_NET_WM_STATE_SKIP_PAGER");
     manager_ = InternAtom(connection_, "MANAGER");
     traySelection_ = InternAtom(connection_, "_NET_SYSTEM_TRAY_S0");
 }
@@ -159,32 +156,6 @@ void Desktop::WatchRootWindow() {
     const uint32_t mask = reply->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE |
                           XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection_);
-}
-
-void Desktop::SkipTaskbar(uint32_t window) const {
-    if (connection_ == nullptr) return;
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, wmState_, XCB_ATOM_ATOM, 0, 64),
-        nullptr));
-    bool hasTaskbar = false;
-    bool hasPager = false;
-    if (reply && reply->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-        const int count = xcb_get_property_value_length(reply.get()) / 4;
-        for (int i = 0; i < count; ++i) {
-            hasTaskbar = hasTaskbar || atoms[i] == skipTaskbar_;
-            hasPager = hasPager || atoms[i] == skipPager_;
-        }
-    }
-    xcb_atom_t missing[2];
-    uint32_t count = 0;
-    if (!hasTaskbar) missing[count++] = skipTaskbar_;
-    if (!hasPager) missing[count++] = skipPager_;
-    if (count == 0) return;
-    // Qt keeps states it does not know of when it maps the window.
-    xcb_change_property(connection_, XCB_PROP_MODE_APPEND, window, wmState_, XCB_ATOM_ATOM, 32,
-                        count, missing);
     xcb_flush(connection_);
 }
 

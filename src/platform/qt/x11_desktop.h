@@ -1,16 +1,19 @@
 #pragma once
-#include <cstdint>
-
 #include <QImage>
 #include <QRect>
+#include <cstdint>
 
 struct xcb_connection_t;
+struct xcb_screen_t;
 
 namespace ostrel::x11 {
 
 // The X server connection Qt uses, or null on any other platform (offscreen,
 // a Wayland compositor without XWayland).
 xcb_connection_t* Connection();
+// The screen Qt opens on `c`, and an atom looked up by name (none on failure).
+xcb_screen_t* FirstScreen(xcb_connection_t* c);
+uint32_t InternAtom(xcb_connection_t* c, const char* name);
 
 // Pointer position on the root window and the server's key and button mask.
 struct PointerState {
@@ -48,8 +51,6 @@ public:
     // Makes sure this client hears of root property changes, of
     // notification areas starting and of compositors coming and going.
     void WatchRootWindow();
-    // Marks an unmapped window as one that task bars and pagers leave out.
-    void SkipTaskbar(uint32_t window) const;
     // Also takes in a change of the compositor selection's owner.
     RootEvent Classify(const void* xcbGenericEvent);
 
@@ -62,9 +63,6 @@ private:
     uint32_t root_ = 0;
     uint32_t compositorSelection_ = 0;
     uint32_t rootPixmapAtom_ = 0;
-    uint32_t wmState_ = 0;
-    uint32_t skipTaskbar_ = 0;
-    uint32_t skipPager_ = 0;
     uint32_t manager_ = 0;
     uint32_t traySelection_ = 0;
     uint8_t selectionNotify_ = 0;  // the XFixes selection event's code; 0 unwatched
