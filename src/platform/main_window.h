@@ -33,6 +33,10 @@ public:
     virtual void OnSessionEnd() = 0;
     // A notification area (system tray) appeared after the program started.
     virtual void OnNotificationAreaRestarted() = 0;
+    // The connection to the display is gone: the process ends as soon as
+    // this returns, and the window cannot be used any more. Save what must
+    // outlive the run; tear nothing down.
+    virtual void OnDisplayLost() = 0;
 };
 
 // Where the window sits among the others.

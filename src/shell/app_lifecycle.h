@@ -31,8 +31,8 @@ void ShowAtStartup(AppState& state, AppPlatform& platform);
 // The window goes away: timers first, then the skin with its frame, the
 // hotkeys, the performance counters, the interface tables and the tray icon;
 // then the window's place and the slots' selections go into the settings,
-// which are written to the settings file. This is the only time they are
-// written.
+// which are written to the settings file. While the program runs, changes
+// are written a moment after they settle (settings_autosave.h).
 void OnDestroy(AppState& state, AppPlatform& platform);
 
 }  // namespace ostrel

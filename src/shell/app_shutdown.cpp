@@ -5,11 +5,11 @@
 #include "shell/app_platform.h"
 #include "shell/app_state.h"
 #include "shell/hotkey_registration.h"
-#include "shell/metric_selections.h"
+#include "shell/settings_autosave.h"
 #include "shell/settings_save.h"
+#include "shell/skin_activation.h"
 #include "shell/tick_driver.h"
 #include "shell/tray_icon.h"
-#include "shell/skin_activation.h"
 
 namespace ostrel {
 
@@ -22,13 +22,7 @@ void OnDestroy(AppState& state, AppPlatform& platform) {
     ClosePerformanceCounters(*state.store, platform.system);
     FreeInterfaceTables(state.tables);
     RemoveTrayIcon(platform.tray);
-    Rect rect;
-    if (platform.window.ScreenRect(rect)) {
-        state.settings.WinPosX = rect.left;
-        state.settings.WinPosY = rect.top;
-    }
-    CopySelectionsIntoSettings(*state.store, state.settings);
-    platform.system.QueryDriveKeys(state.settings.driveKeys);
+    state.settings = SettingsToWrite(state, platform);
     SaveSettingsTelling(state, platform, SaveFailureNotice::LogOnly);
 }
 

@@ -12,6 +12,7 @@
 #include "shell/app_settings.h"
 #include "shell/context_menu.h"
 #include "shell/display_change.h"
+#include "shell/settings_autosave.h"
 #include "shell/tick_state.h"
 #include "skin/skin.h"
 #include "skin/skin_caches.h"
@@ -55,6 +56,7 @@ struct ActiveSkin {
 struct AppState {
     AppPaths paths;
     AppSettings settings;
+    SettingsAutosave autosave;  // what the settings file holds, for writing changes
     std::unique_ptr<MetricStore> store = std::make_unique<MetricStore>();
     InterfaceTables tables;
     TickState tick;

@@ -19,6 +19,7 @@
 #include "shell/display_change.h"
 #include "shell/hotkey_actions.h"
 #include "shell/mouse_interaction.h"
+#include "shell/settings_autosave.h"
 #include "shell/tray_icon.h"
 
 namespace ostrel {
@@ -189,6 +190,11 @@ void MonitorProgram::OnNotificationAreaRestarted() {
     SetTrayIcon(platform_.tray, state_.tray.TrayIconCurrent, TrayOperation::Add, kProgramName);
 }
 
+// No orderly teardown without a display; the settings are what must not be lost.
+void MonitorProgram::OnDisplayLost() {
+    if (Accepting()) SaveSettingsNow(state_, platform_);
+}
+
 void MonitorProgram::OnTimer(int timerId) {
     if (!Accepting()) return;
     HandlerScope scope(*this);
@@ -198,6 +204,7 @@ void MonitorProgram::OnTimer(int timerId) {
                        SamplingContext{*state_.store, state_.tables, platform_.system,
                                        state_.tick.SkinSamplers},
                        *this);
+        OnAutosaveTick(state_, platform_);
     } else if (timerId == UiTimer) {
         OnUiTick(state_.tick, state_.settings, state_.SkinLoaded, platform_.window, platform_.input,
                  *this);

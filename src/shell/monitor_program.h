@@ -52,6 +52,7 @@ public:
     void OnCloseRequest() override;
     void OnSessionEnd() override;
     void OnNotificationAreaRestarted() override;
+    void OnDisplayLost() override;
 
     // TimerEvents
     void OnTimer(int timerId) override;

@@ -11,6 +11,7 @@
 #include "resources/string_table.h"
 #include "shell/app_state.h"
 #include "shell/command_ids.h"
+#include "shell/settings_autosave.h"
 #include "shell/settings_file.h"
 #include "support/fake_app_platform.h"
 
@@ -244,6 +245,42 @@ TEST(MonitorProgram, ClosingTearsDownInOrderAndSavesTheNewPlace) {
         p.program.Close();
         EXPECT_EQ(p.journal.size(), expected.size());
     }
+}
+
+TEST(MonitorProgram, ADragIsWrittenOnceWhenItHasSettled) {
+    Program p;
+    ASSERT_EQ(p.Run(), 0);
+    for (int x = 400; x <= 440; x += 10) {
+        p.fakes.window.Move({x, 300});
+        p.program.OnTimer(SamplingTimer);
+    }
+    EXPECT_TRUE(p.journal.empty());  // still moving
+    for (int tick = 0; tick < kAutosaveQuietTicks + 5; ++tick) p.program.OnTimer(SamplingTimer);
+    EXPECT_EQ(p.journal, Journal{p.Write()});
+    EXPECT_EQ(p.Saved().WinPosX, 440);
+    EXPECT_EQ(p.Saved().WinPosY, 300);
+
+    // A command's change, the view mode here, is written the same way.
+    p.program.OnCommand(CmdViewBottom);
+    for (int tick = 0; tick <= kAutosaveQuietTicks; ++tick) p.program.OnTimer(SamplingTimer);
+    EXPECT_EQ(p.journal, (Journal{p.Write(), p.Write()}));
+    EXPECT_EQ(p.Saved().WinView, ViewBottom);
+}
+
+TEST(MonitorProgram, LosingTheDisplaySavesTheSettingsAndTearsNothingDown) {
+    Program p;
+    ASSERT_EQ(p.Run(), 0);
+    p.fakes.window.Move({420, 310});
+    p.state.store->drives['E' - 'A'].selected = 0;
+    p.program.OnDisplayLost();
+    EXPECT_EQ(p.journal, Journal{p.Write()});
+    EXPECT_EQ(p.Saved().WinPosX, 420);
+    EXPECT_EQ(p.Saved().drives['E' - 'A'], 0);
+    EXPECT_NE(p.state.active.skin, nullptr);
+    EXPECT_FALSE(p.timers.quitRequested);
+    // What was just written is not written again by the next ticks.
+    for (int tick = 0; tick <= kAutosaveQuietTicks; ++tick) p.program.OnTimer(SamplingTimer);
+    EXPECT_EQ(p.journal, Journal{p.Write()});
 }
 
 TEST(MonitorProgram, AClosePendingInAMessageBoxWaitsForTheSkinActivationToEnd) {

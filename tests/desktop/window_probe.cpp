@@ -123,6 +123,7 @@ public:
         timers_.Quit(0);
     }
     void OnNotificationAreaRestarted() override { Say("tray"); }
+    void OnDisplayLost() override { Say("display lost"); }
     void OnTimer(int) override { window_.PushFrame(frame_, alpha_); }
     void OnCommand(int) override {}
 

@@ -38,6 +38,7 @@ public:
     void OnCloseRequest() override { got.push_back({Got::Close, {}}); }
     void OnSessionEnd() override {}
     void OnNotificationAreaRestarted() override {}
+    void OnDisplayLost() override {}
 
     std::vector<Recorded> got;
 };

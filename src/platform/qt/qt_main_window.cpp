@@ -121,6 +121,9 @@ QtMainWindow::QtMainWindow() : widget_(std::make_unique<LayeredWidget>()) {
     });
 #endif
     signals_ = std::make_unique<TerminationSignals>([this](int number) { OnSignal(number); });
+    connectionLoss_ = std::make_unique<x11::ConnectionLossWatch>([this] {
+        if (widget_->events()) widget_->events()->OnDisplayLost();
+    });
     // Holes are holes for clicks too, from the first frame on.
     AlphaMaskInto(QImage(1, 1, QImage::Format_ARGB32_Premultiplied), mask_);
     widget_->Present(QImage(), mask_, widget_->rect());

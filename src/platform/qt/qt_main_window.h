@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/main_window.h"
+#include "platform/qt/x11_connection_loss.h"
 #include "platform/qt/x11_desktop.h"
 #include "platform/qt/x11_window_states.h"
 
@@ -100,6 +101,7 @@ private:
 
     std::unique_ptr<LayeredWidget> widget_;
     std::unique_ptr<TerminationSignals> signals_;
+    std::unique_ptr<x11::ConnectionLossWatch> connectionLoss_;
     x11::Desktop desktop_;
     x11::WindowStates states_;
     QImage scaled_;  // last frame with the window alpha applied
