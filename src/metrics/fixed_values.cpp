@@ -196,6 +196,7 @@ int ApplyInterfaceLine(Context& context, const Line& line, std::string& problem)
             return SetAddress(line, slot.subnetMask, problem);
         case F::MacAddr:
             SetText(line, MacTextMaxBytes, slot.macText);
+            slot.keyedByName = slot.macText.empty() ? 1 : 0;  // no address to show
             return 1;
         case F::NetSpeed:
             return SetLinkSpeed(line, slot.speed, problem);

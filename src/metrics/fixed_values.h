@@ -19,7 +19,8 @@ namespace ostrel {
 // A history takes a comma-separated list, newest first, or one value for
 // every entry; the other values take one. Date is "YYYY-MM-DD HH:MM:SS",
 // IpAddr and SubnetMask are dotted quads, -1 or "nan" is a history entry
-// without value, and NetSpeed -1 a link speed not known. Naming an interface or a drive number makes it one the
+// without value, NetSpeed -1 a link speed not known and an empty MacAddr an
+// interface without a hardware address. Naming an interface or a drive number makes it one the
 // skin's elements find. Interface number n lies in slot n; drive number n is
 // C: for 1, D: for 2..., unless "Drive:n" names its letter. The byte totals
 // are set before the used amounts are worked out from them, so the lines may

@@ -39,6 +39,10 @@ TEST(Skinshot, RefusesABadCommandLineWithOneLineAndStatusTwo) {
         {{"--check", "a.ini", "b.png"}, "--check takes one SKIN.ini (see --help)"},
         {{"--check", "--ticks", "3", "a.ini"},
          "--check draws no frame and takes no --values or --ticks"},
+        {{"--print-values", "a.ini"}, "--print-values takes no SKIN.ini or OUT.png (see --help)"},
+        {{"--print-values", "--values", "v.ini"},
+         "--print-values shows the live values and takes no --values or --check"},
+        {{"--print-values", "--ticks", "-1"}, "--ticks takes a whole number from 0 to 14400, not '-1'"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunSkinshot(c.arguments);

@@ -38,6 +38,10 @@ int main(int argc, char** argv) {
         std::fputs(ostrel::SkinshotUsage(), stdout);
         return 0;
     }
+    if (options.printValues) {
+        std::fputs(ostrel::LiveValuesText(options).c_str(), stdout);
+        return 0;
+    }
     // No window is ever shown: without a display the offscreen platform does,
     // and a platform the user chose stands.
     if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {

@@ -12,6 +12,7 @@
 #include "metrics/network_interfaces.h"
 #include "metrics/performance_counters.h"
 #include "metrics/sampling_cadence.h"
+#include "metrics/value_listing.h"
 #include "platform/linux/iconv_text_codec.h"
 #include "platform/linux/linux_system_info.h"
 #include "platform/linux/posix_file_system.h"
@@ -54,19 +55,28 @@ private:
     const TickState& tick_;
 };
 
-void SampleLive(const SkinshotOptions& options, const Skin& skin, MetricStore& store,
-                TickState& tick, BackBuffer& buffer) {
-    LinuxSystemInfo system;
+// No frame falls due while values are only printed.
+class NoFrames final : public TickHooks {
+public:
+    void ComposeFrame(ComposeMode) override {}
+    int UpdateButtonStates() override { return 0; }
+};
+
+// The monitor's sampling as a start without a settings file leaves it: every
+// drive selected (as a file without a [Disk] section selects them), so drive
+// number 1 is the first letter, as the skin would show it here.
+void SampleLive(int ticks, int32_t shownInterfaceCount, LinuxSystemInfo& system,
+                MetricStore& store, TickState& tick, TickHooks& frames) {
+    for (DriveSlot& drive : store.drives) drive.selected = 1;
     InterfaceTables tables;
     system.QueryUserName(store.userName);
     system.QueryComputerName(store.computerName);
     InitPerformanceCounters(store, system);
-    SamplingFrames frames(buffer, skin, store, tick);
     const AppSettings settings;
-    for (int i = 0; i < options.ticks; ++i) {
+    for (int i = 0; i < ticks; ++i) {
         if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(SamplingIntervalMs));
-        OnSamplingTick(tick, settings, skin.shownInterfaceCount,
-                       SamplingContext{store, tables, system}, frames);
+        OnSamplingTick(tick, settings, shownInterfaceCount, SamplingContext{store, tables, system},
+                       frames);
     }
     ClosePerformanceCounters(store, system);
     FreeInterfaceTables(tables);
@@ -180,7 +190,9 @@ int RunSkinshot(const SkinshotOptions& options, std::string& problem) {
     if (ok && !options.valuesFile.empty()) {
         ok = ReadValues(options, *store, tick, problem);
     } else if (ok) {
-        SampleLive(options, *skin, *store, tick, buffer);
+        LinuxSystemInfo system;
+        SamplingFrames frames(buffer, *skin, *store, tick);
+        SampleLive(options.ticks, skin->shownInterfaceCount, system, *store, tick, frames);
     }
     if (ok) {
         DrawFrame(buffer, *skin, *store, tick.TickCounter, tick.RedrawCycle, ComposeMode::Full);
@@ -190,6 +202,22 @@ int RunSkinshot(const SkinshotOptions& options, std::string& problem) {
     ReleaseBackBuffer(buffer);
     ReleaseSkin(std::move(skin), caches);
     return ok;
+}
+
+std::string LiveValuesText(const SkinshotOptions& options) {
+    auto store = std::make_unique<MetricStore>();
+    InitMetricStore(*store);
+    TickState tick;
+    NoFrames frames;
+    LinuxSystemInfo system;
+    // Every interface the monitor would offer gets a number, not only the
+    // ones a particular skin shows.
+    SampleLive(options.ticks, InterfaceSlotCount, system, *store, tick, frames);
+    const DriveTable& drives = system.Drives();
+    return ListValues(*store, tick.TickCounter, [&drives](char letter) {
+        const LinuxDrive* drive = drives.Find(letter);
+        return drive ? "on " + drive->mountPoint : std::string();
+    });
 }
 
 }  // namespace ostrel

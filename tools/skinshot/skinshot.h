@@ -42,4 +42,8 @@ std::unique_ptr<Skin> BuildSkinOf(const SkinDocument& document, const std::strin
 // 1, or 0 with `problem` saying why in one line.
 int RunSkinshot(const SkinshotOptions& options, std::string& problem);
 
+// Samples this machine for options.ticks ticks and gives every value in the
+// values-file format, as ListValues writes it.
+std::string LiveValuesText(const SkinshotOptions& options);
+
 }  // namespace ostrel

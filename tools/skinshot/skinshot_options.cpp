@@ -32,11 +32,25 @@ int CheckArguments(const std::string_view (&positional)[2], int count, bool fram
     return 1;
 }
 
+// --print-values samples this machine and draws nothing: no skin, no file.
+int PrintValuesArguments(int count, bool valuesFile, bool check, std::string& problem) {
+    if (valuesFile || check) {
+        problem = "--print-values shows the live values and takes no --values or --check";
+        return 0;
+    }
+    if (count != 0) {
+        problem = "--print-values takes no SKIN.ini or OUT.png (see --help)";
+        return 0;
+    }
+    return 1;
+}
+
 }  // namespace
 
 const char* SkinshotUsage() {
     return "usage: ostrel-skinshot [--values FILE] [--ticks N] SKIN.ini OUT.png\n"
            "       ostrel-skinshot --check SKIN.ini\n"
+           "       ostrel-skinshot --print-values [--ticks N]\n"
            "\n"
            "Builds the skin and writes one fully composed frame of it to OUT.png.\n"
            "  --values FILE  fixed values instead of live metrics: one Name=value line\n"
@@ -48,6 +62,9 @@ const char* SkinshotUsage() {
            "                 unless the file sets TickCounter\n"
            "  --check        draw nothing: list every section of SKIN.ini with its line,\n"
            "                 as \"SKIN.ini:LINE: [Name] accepted\" or \"... rejected: REASON\"\n"
+           "  --print-values draw nothing: sample this machine for N ticks and print every\n"
+           "                 value a skin can show, in the --values format (interfaces and\n"
+           "                 drives by the numbers skins use, each named in a comment)\n"
            "Exit status 0 when the PNG was written or every section was accepted, 1 when\n"
            "not (with the reason), 2 for a wrong command line.\n";
 }
@@ -65,6 +82,10 @@ int ParseSkinshotOptions(int argc, const char* const* argv, SkinshotOptions& opt
         }
         if (arg == "--check") {
             options.check = true;
+            continue;
+        }
+        if (arg == "--print-values") {
+            options.printValues = true;
             continue;
         }
         if (arg == "--values" || arg == "--ticks") {
@@ -92,6 +113,9 @@ int ParseSkinshotOptions(int argc, const char* const* argv, SkinshotOptions& opt
             return 0;
         }
         positional[count++] = arg;
+    }
+    if (options.printValues) {
+        return PrintValuesArguments(count, !options.valuesFile.empty(), options.check, problem);
     }
     if (options.check) return CheckArguments(positional, count, framing, options, problem);
     if (count < 2) {
