@@ -26,18 +26,7 @@ reference_hex=$(printf '0x%x' "$reference")
 
 hex_list() { sed 's/^[^#]*#//; s/,/ /g'; }
 
-# The window manager's list of managed windows holds the main window only
-# while it is mapped; the icon is embedded and the menus are not managed.
-main_window() {
-    local id
-    for id in $(xprop -root _NET_CLIENT_LIST | hex_list); do
-        if xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q "= $MONITOR_PID\$"; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
+main_window() { monitor_mapped_window; }
 
 window_gone() { ! main_window >/dev/null; }
 

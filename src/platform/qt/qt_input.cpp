@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 
+#include "platform/qt/qt_native_pixels.h"
 #include "platform/qt/x11_desktop.h"
 
 namespace ostrel {
@@ -46,7 +47,10 @@ bool QtInput::eventFilter(QObject* watched, QEvent* event) {
 int QtInput::CursorPosition(Point& out) const {
     x11::PointerState state;
     if (Pointer(state)) {
-        out = {state.x, state.y};
+        // The server answers in device pixels; the window, the screens and
+        // the menus count Qt's device-independent ones.
+        const QPoint p = LogicalFromNative(QPoint(state.x, state.y));
+        out = {p.x(), p.y()};
         return 1;
     }
     if (x11::Connection() != nullptr) return 0;  // the server did not answer

@@ -1,8 +1,5 @@
 #include "platform/qt/qt_main_window.h"
 
-#include <algorithm>
-#include <climits>
-
 #include <signal.h>
 
 #include <QApplication>
@@ -14,8 +11,11 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "platform/qt/layered_frame.h"
+#include "platform/qt/qt_native_pixels.h"
 #include "platform/qt/termination_signals.h"
 
 namespace ostrel {
@@ -56,6 +56,11 @@ void LayeredWidget::Present(const QImage& pixels, const QImage& mask, const QRec
 void LayeredWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // The frame has one pixel per skin pixel; a screen of ratio 2 shows each
+    // as 2 x 2 device pixels, sharp. A ratio like 1.5 would make some pixels
+    // wider than others: the image is filtered instead.
+    const qreal ratio = devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
     // Qt's raster engine hands fills and copies of more than 95 rows to its
     // thread pool, waking several threads for work of a few microseconds:
     // bands of fewer rows stay on this thread.
@@ -345,8 +350,14 @@ void QtMainWindow::Present(const QRect& changed) {
     if (blendsOverWallpaper_) {
         // Without a compositor the server ignores alpha: the program blends
         // the frame over the wallpaper itself and cuts the holes by shape.
-        const QRect area(widget_->pos(), scaled_.size());
-        shown = BlendOverBackground(scaled_, desktop_.RootBackground(area));
+        // The wallpaper is read in device pixels and brought to the
+        // frame's, which the window shows scaled by the screen's ratio.
+        const QRect area = NativeFromLogical(QRect(widget_->pos(), scaled_.size()));
+        QImage below = desktop_.RootBackground(area);
+        if (!below.isNull() && below.size() != scaled_.size()) {
+            below = below.scaled(scaled_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        shown = BlendOverBackground(scaled_, below);
     }
     widget_->Present(shown, mask_, blendsOverWallpaper_ ? widget_->rect() : changed);
 }

@@ -8,6 +8,9 @@
 #   monitor_settings_file           prints its path
 #   monitor_start                   starts the program, sets MONITOR_PID
 #   monitor_window                  prints the id of the program's main window
+#   monitor_mapped_window           prints the id of the main window mapped now
+#                                   (Qt may make a new native one); fails while
+#                                   it is hidden
 #   monitor_icon_docked             the icon sits in the notification area
 #   monitor_wait_exit PID SECONDS   waits until PID has ended, sets MONITOR_STATUS
 #   monitor_setting KEY             prints the saved value of a [Generic] key
@@ -56,6 +59,19 @@ monitor_window() {
     size=$(identify -format '%w %h' "$MONITOR_BIN/skin/Default/background.png")
     desktop_wait 20 monitor_window_of_size $size || return 1
     monitor_window_of_size $size
+}
+
+# The window manager's list of managed windows holds the main window only
+# while it is mapped; the icon is embedded and the menus are not managed.
+monitor_mapped_window() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g'); do
+        if xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q "= $MONITOR_PID\$"; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
 }
 
 monitor_icon_docked() {
