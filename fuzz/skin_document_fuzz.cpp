@@ -7,13 +7,17 @@
 #include "base/utf8_text.h"
 #include "platform/linux/iconv_text_codec.h"
 #include "skin/skin_document.h"
+#include "skin/skin_text_limit.h"
 
 using namespace ostrel;
 
 namespace {
 
-bool WellFormed(const std::string& text, size_t maxBytes) {
-    return text.size() <= maxBytes && IsValidUtf8(text) && text.find('\0') == std::string::npos;
+// Within the limit as the file's encoding counts it (a character takes at
+// most four bytes), valid UTF-8, no NUL.
+bool WellFormed(const std::string& text, SkinTextEncoding encoding, size_t limit) {
+    return text.size() <= 4 * limit && SkinTextPrefix(text, encoding, limit) == text &&
+           IsValidUtf8(text) && text.find('\0') == std::string::npos;
 }
 
 // Every section and key the document holds can be found again through the
@@ -21,11 +25,11 @@ bool WellFormed(const std::string& text, size_t maxBytes) {
 void CheckLookups(const SkinDocument& document) {
     for (size_t i = 0; i < document.sections.size(); ++i) {
         const SkinSection& section = document.sections[i];
-        fuzz::Require(WellFormed(section.name, kSkinSectionNameLimit + 9));
+        fuzz::Require(WellFormed(section.name, document.encoding, kSkinSectionNameLimit + 9));
         const int handle = static_cast<int>(i) + 1;
         for (const SkinEntry& entry : section.entries) {
-            fuzz::Require(WellFormed(entry.key, kSkinTextLimit));
-            fuzz::Require(WellFormed(entry.value, kSkinTextLimit));
+            fuzz::Require(WellFormed(entry.key, document.encoding, kSkinTextLimit));
+            fuzz::Require(WellFormed(entry.value, document.encoding, kSkinTextLimit));
             fuzz::Require(FindValue(document, handle, entry.key) != nullptr);
             GetInt(document, entry.key, handle, 0);
             GetColor(document, entry.key, handle, 0);

@@ -9,6 +9,7 @@
 #include "platform/linux/iconv_text_codec.h"
 #include "skin/skin_document.h"
 #include "skin/skin_name_peek.h"
+#include "skin/skin_text_limit.h"
 
 using namespace ostrel;
 
@@ -19,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IconvTextCodec codec;
     std::string name = "unchanged";
     if (PeekSkinName(files, codec, path, name) == 1) {
-        fuzz::Require(name.size() <= kSkinTextLimit && IsValidUtf8(name));
+        // At most the limit in characters, whichever encoding the file was read in.
+        fuzz::Require(SkinTextPrefix(name, SkinTextEncoding::Utf8, kSkinTextLimit) == name &&
+                      IsValidUtf8(name));
         fuzz::Require(name.find('\0') == std::string::npos);
     } else {
         fuzz::Require(name == "unchanged");
