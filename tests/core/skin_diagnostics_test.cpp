@@ -9,6 +9,7 @@
 
 #include "skin/button_loader.h"
 #include "skin/clock_loader.h"
+#include "skin/font_cache.h"
 #include "skin/graph_loader.h"
 #include "skin/label_loader.h"
 #include "skin/picture_loader.h"
@@ -126,6 +127,46 @@ TEST(SkinDiagnostics, AcceptedSectionsAreNotReported) {
     Collected sink;
     EXPECT_EQ(LoadAll(sections, text, &sink), 6u);
     EXPECT_TRUE(sink.reports.empty());
+}
+
+// What kept sections go without: each file a key names that does not load,
+// whether it is there at all, and the face each text label is drawn in.
+class Heard final : public SkinDiagnostics {
+public:
+    void SectionRejected(int, SectionFault) override {}
+    void FileNotLoaded(int handle, std::string_view key, std::string_view name,
+                       int found) override {
+        files.push_back(std::to_string(handle) + " " + std::string(key) + "=" +
+                        std::string(name) + (found ? " found" : " missing"));
+    }
+    void FontMade(int handle, std::string_view face, const SkinFont& font) override {
+        faces.push_back(std::to_string(handle) + " " + std::string(face) + " -> " + font.usedFace +
+                        " " + std::to_string(static_cast<int>(font.match)));
+    }
+    std::vector<std::string> files;
+    std::vector<std::string> faces;
+};
+
+TEST(SkinDiagnostics, KeptSectionsReportFilesThatDoNotLoadAndTheFacesUsed) {
+    test::SkinSections sections;
+    sections.AddImage("bar.png", Surface(4, 10, 0xFF00FF00u));
+    sections.files.files["/skins/Blue/broken.png"] = "not an image";
+    sections.fonts.installed = {"Arial"};
+    sections.fonts.standIns = {{"Calibri", "Carlito"}};
+    sections.fonts.closest = "DejaVu Sans";
+    Heard sink;
+    // Handles are positions in the sorted table: Label1, Label2, Label3, Picture1, Picture2, Picture3.
+    EXPECT_EQ(LoadAll(sections,
+                      "[Label1]\nFontName=Arial\n[Label2]\nFontName=Calibri\n"
+                      "[Label3]\nFontName=Odd Face\n"
+                      "[Picture1]\nBitmap=gone.png\n[Picture2]\nImage=broken.png\n"
+                      "[Picture3]\nBitmap=bar.png\n",
+                      &sink),
+              6u);
+    EXPECT_EQ(sink.files, (std::vector<std::string>{"4 Bitmap=gone.png missing",
+                                                    "5 Bitmap=broken.png found"}));
+    EXPECT_EQ(sink.faces, (std::vector<std::string>{"1 Arial -> Arial 0", "2 Calibri -> Carlito 1",
+                                                    "3 Odd Face -> DejaVu Sans 2"}));
 }
 
 TEST(SkinDiagnostics, EveryFaultHasAKeyAndAText) {
