@@ -63,7 +63,7 @@ TEST(SkinCheck, ListsEverySectionOfTheFaultySkinWithItsLineAndReason) {
         {"ButtonNext", Because(Fault::SkinChangeWithoutSkin)},
         {"Lable",
          "rejected: the name begins with no kind of section the monitor reads (Information, "
-         "Config, Background, Label, Picture, Graph, Clock, Scale, Button)"},
+         "Config, Background, Label, Picture, Graph, Clock, Scale, Button); Label was meant?"},
     };
     QStringList expected;
     for (const char* information : {": SkinName: Faulty", ": Author:", ": read as UTF-8"}) {

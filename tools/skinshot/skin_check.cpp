@@ -16,6 +16,7 @@
 #include "skin/skin_document.h"
 #include "skin/skin_file_path.h"
 #include "skin_check_findings.h"
+#include "skin_keys.h"
 #include "skinshot.h"
 
 namespace ostrel {
@@ -103,9 +104,14 @@ std::optional<std::string> UnreadReason(const SkinDocument& document, int handle
     for (std::string_view word : kElementKinds) {
         if (NameBegins(section, word)) return std::nullopt;
     }
-    return std::string(
+    std::string reason =
         "the name begins with no kind of section the monitor reads (Information, "
-        "Config, Background, Label, Picture, Graph, Clock, Scale, Button)");
+        "Config, Background, Label, Picture, Graph, Clock, Scale, Button)";
+    const std::string stored = section.name.substr(0, section.name.rfind('#'));
+    if (const std::optional<std::string_view> meant = LikelyMeantKind(stored)) {
+        reason.append("; ").append(*meant).append(" was meant?");
+    }
+    return reason;
 }
 
 // Section handles in file order: by line, and by header number within a line.

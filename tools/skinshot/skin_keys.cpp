@@ -94,6 +94,16 @@ std::optional<std::string_view> SectionKindOf(std::string_view storedName) {
     return std::nullopt;
 }
 
+std::optional<std::string_view> LikelyMeantKind(std::string_view writtenName) {
+    for (const KindKeys& k : KeyTable()) {
+        for (std::size_t length = k.kind.size() - 1; length <= k.kind.size() + 1; ++length) {
+            if (writtenName.size() < length) break;
+            if (EditDistance(writtenName.substr(0, length), k.kind) <= 1) return k.kind;
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsKnownKey(std::string_view kind, std::string_view key) {
     const KindKeys* keys = KeysOf(kind);
     if (keys == nullptr) return false;

@@ -17,4 +17,8 @@ bool IsKnownKey(std::string_view kind, std::string_view key);
 // or near none.
 std::optional<std::string_view> LikelyMeantKey(std::string_view kind, std::string_view key);
 
+// The kind word a section name of no kind most likely misspells at its start
+// ("Lable2" is a Label): one letter away, ignoring case. Nothing when none is near.
+std::optional<std::string_view> LikelyMeantKind(std::string_view writtenName);
+
 }  // namespace ostrel
