@@ -64,6 +64,8 @@ ProfileFile::ProfileFile(FileSystem& files, std::string path)
 
 int ProfileFile::Load() {
     lines_.clear();
+    headers_.clear();
+    firstHeader_.clear();
     truncated_ = false;
     std::string text;
     const FileReadStatus status = files_.ReadFile(path_, kProfileFileMaxBytes, text);
@@ -81,7 +83,21 @@ int ProfileFile::Load() {
         lines_.emplace_back(text, start, end - start);
         start = end;
     }
+    IndexHeaders();
     return 1;
+}
+
+void ProfileFile::IndexHeaders() {
+    headers_.clear();
+    firstHeader_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (const auto name = HeaderName(lines_[i])) AddHeader(i, *name);
+    }
+}
+
+void ProfileFile::AddHeader(std::size_t line, std::string_view name) {
+    firstHeader_.emplace(AsciiUpperCopy(name), headers_.size());
+    headers_.push_back(line);
 }
 
 std::string ProfileFile::Joined() const {
@@ -156,12 +172,11 @@ int ProfileFile::SaveBeyondTheReadBound() const {
 }
 
 std::optional<ProfileFile::Span> ProfileFile::FindSection(std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = HeaderName(lines_[i]);
-        if (!name || !EqualsIgnoreAsciiCase(*name, section)) continue;
-        std::size_t end = i + 1;
-        while (end < lines_.size() && !HeaderName(lines_[end])) ++end;
-        return Span{i, end};
+    const auto found = firstHeader_.find(AsciiUpperCopy(section));
+    if (found != firstHeader_.end()) {
+        const std::size_t h = found->second;
+        const std::size_t end = h + 1 < headers_.size() ? headers_[h + 1] : lines_.size();
+        return Span{headers_[h], end};
     }
     return std::nullopt;
 }
@@ -211,6 +226,7 @@ int ProfileFile::WriteString(std::string_view section, std::string_view key,
         if (!lines_.empty() && !TrimText(Body(lines_.back())).empty()) lines_.push_back(newline_);
         std::string header;
         header.append("[").append(section).append("]").append(newline_);
+        AddHeader(lines_.size(), section);
         lines_.push_back(std::move(header));
         lines_.push_back(line + newline_);
         return 1;
@@ -229,6 +245,9 @@ int ProfileFile::WriteString(std::string_view section, std::string_view key,
     }
     if (after + 1 == lines_.size()) EndLastLine();
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after) + 1, line + newline_);
+    for (std::size_t& header : headers_) {
+        if (header > after) ++header;
+    }
     return 1;
 }
 

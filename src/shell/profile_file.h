@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "shell/private_profile.h"
@@ -62,9 +63,16 @@ private:
         std::string value;
     };
 
+    void IndexHeaders();
+    void AddHeader(std::size_t line, std::string_view name);
+
     FileSystem& files_;
     std::string path_;
     std::vector<std::string> lines_;  // each with its own line end, the last maybe without
+    // The line of every section header in order, and for each name (upper case) the
+    // first of them: a lookup in a long file then parses no line again.
+    std::vector<std::size_t> headers_;
+    std::unordered_map<std::string, std::size_t> firstHeader_;  // name to index in headers_
     std::string newline_ = "\n";      // for lines added, taken from the file
     std::vector<Written> written_;
     bool truncated_ = false;  // Load read only the first part of a longer file
