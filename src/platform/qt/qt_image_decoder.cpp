@@ -67,14 +67,22 @@ void Premultiply(Surface& surface) {
     for (uint32_t& pixel : surface.pixels) pixel = qPremultiply(pixel);
 }
 
+// Rows converted at a time: a band's copy is all the memory the conversion adds,
+// so a large palette or grey image never stands in memory twice at full depth.
+constexpr int kBandRows = 128;
+
 int ToSurface(const QImage& image, Surface& out) {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) return 0;
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (pixels.isNull()) return 0;
-    Surface surface(pixels.width(), pixels.height());
+    Surface surface(image.width(), image.height());
     const size_t rowBytes = static_cast<size_t>(surface.width) * sizeof(uint32_t);
-    for (int y = 0; y < surface.height; ++y) {
-        std::memcpy(surface.row(y), pixels.constScanLine(y), rowBytes);
+    for (int top = 0; top < surface.height; top += kBandRows) {
+        const int rows = std::min(kBandRows, surface.height - top);
+        const QImage band = image.copy(0, top, surface.width, rows)
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (band.isNull()) return 0;
+        for (int y = 0; y < rows; ++y) {
+            std::memcpy(surface.row(top + y), band.constScanLine(y), rowBytes);
+        }
     }
     out = std::move(surface);
     return 1;
