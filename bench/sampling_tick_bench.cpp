@@ -2,9 +2,15 @@
 // the fixture trees. Besides the time per tick it reports the median tick and
 // the heap allocations per tick once the buffers have grown (expected: 0).
 #include <benchmark/benchmark.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +90,102 @@ void BM_SamplingTickFixture(benchmark::State& state) {
     RunTicks(state, system);
 }
 BENCHMARK(BM_SamplingTickFixture)->Unit(benchmark::kMicrosecond);
+
+// A large machine: the captured tree with the 64-processor /proc/stat and 64
+// interfaces (a third of them tunnels without a hardware address), each with
+// an IPv4 address. A fixture tree is read whole on every tick (no link
+// notifications tell it what stayed), so this is the heavy case.
+std::string MakeLargeMachineTree() {
+    namespace fs = std::filesystem;
+    char folder[] = "/tmp/ostrel-bench-XXXXXX";
+    if (mkdtemp(folder) == nullptr) return {};
+    const fs::path root = folder;
+    fs::copy(Fixture("this-machine"), root,
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::copy_file(Fixture("cpu-64/proc/stat"), root / "proc/stat",
+                  fs::copy_options::overwrite_existing);
+    auto write = [](const fs::path& file, const std::string& text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text << "\n";
+    };
+    for (int k = 0; k < 64; ++k) {
+        const fs::path net = root / "sys/class/net" / ("bench" + std::to_string(k));
+        const bool tunnel = k % 3 == 2;
+        char mac[32];
+        std::snprintf(mac, sizeof mac, "02:00:00:00:%02x:%02x", k / 256, k % 256);
+        write(net / "ifindex", std::to_string(10 + k));
+        write(net / "type", tunnel ? "65534" : "1");
+        write(net / "address", tunnel ? "" : mac);
+        write(net / "flags", tunnel ? "0x1091" : "0x1003");
+        write(net / "operstate", tunnel ? "unknown" : "up");
+        write(net / "speed", tunnel ? "-1" : "10000");
+        write(net / "statistics/tx_bytes", std::to_string(1'000'000'000ull * k));
+        write(net / "statistics/rx_bytes", std::to_string(7'000'000'000ull * k));
+    }
+    return root.string();
+}
+
+void BM_SamplingTickLargeMachine(benchmark::State& state) {
+    const std::string root = MakeLargeMachineTree();
+    if (root.empty()) {
+        state.SkipWithError("cannot make the fixture tree");
+        return;
+    }
+    {
+        LinuxSystemInfo system(root);
+        system.SetAddressSource([](std::vector<IpAddressRow>& rows) {
+            rows.clear();
+            rows.push_back({0x0100007F, 1, 0x000000FF});
+            for (uint32_t k = 0; k < 64; ++k) {
+                rows.push_back({0x0000000A | ((k + 1) << 24), 10 + k, 0x00FFFFFF});
+            }
+            return 1;
+        });
+        RunTicks(state, system);
+    }
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_SamplingTickLargeMachine)->Unit(benchmark::kMicrosecond);
+
+// The same machine as the running system sees it: the process moves into a
+// network and mount namespace of its own with 32 veth pairs (64 real
+// interfaces, each with an address) and the 64-processor /proc/stat mounted
+// over the real one, so the interface reader follows link notifications and
+// reads the kernel's own counters. Needs root; it runs last, as the process
+// stays in the namespace.
+std::string EnterLargeMachine() {
+    if (geteuid() != 0) return "needs root to make a network namespace";
+    if (unshare(CLONE_NEWNET | CLONE_NEWNS) != 0) return "unshare failed";
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("sysfs", "/sys", "sysfs", 0, nullptr) != 0) {
+        return "cannot mount a sysfs of the namespace";
+    }
+    const std::string stat = Fixture("cpu-64/proc/stat");
+    if (mount(stat.c_str(), "/proc/stat", nullptr, MS_BIND, nullptr) != 0) {
+        return "cannot mount the 64-processor /proc/stat";
+    }
+    std::string script = "ip link set lo up";
+    for (int k = 0; k < 32; ++k) {
+        const std::string a = "bench" + std::to_string(2 * k), b = "bench" + std::to_string(2 * k + 1);
+        script += " && ip link add " + a + " type veth peer name " + b + " && ip addr add 10." +
+                  std::to_string(k) + ".0.1/24 dev " + a + " && ip addr add 10." +
+                  std::to_string(k) + ".0.2/24 dev " + b + " && ip link set " + a +
+                  " up && ip link set " + b + " up";
+    }
+    if (std::system(script.c_str()) != 0) return "ip could not make the veth pairs";
+    return {};
+}
+
+void BM_SamplingTickLargeMachineLive(benchmark::State& state) {
+    static const std::string refused = EnterLargeMachine();
+    if (!refused.empty()) {
+        state.SkipWithError(refused.c_str());
+        return;
+    }
+    LinuxSystemInfo system;
+    RunTicks(state, system);
+}
+BENCHMARK(BM_SamplingTickLargeMachineLive)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ostrel

@@ -4,9 +4,7 @@
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 
 namespace ostrel {
@@ -76,35 +74,10 @@ DumpState ParseAddressDump(std::string_view bytes, uint32_t sequence,
                             });
 }
 
-NetlinkAddressReader::NetlinkAddressReader() : watch_(RTMGRP_IPV4_IFADDR) {}
-
-NetlinkAddressReader::~NetlinkAddressReader() { Close(); }
-
-int NetlinkAddressReader::Open() {
-    if (socket_ >= 0) return 1;
-    socket_ = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
-    if (socket_ < 0) return 0;
-    sockaddr_nl local{};
-    local.nl_family = AF_NETLINK;
-    if (bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
-        Close();
-        return 0;
-    }
-    buffer_.resize(ReceiveBufferSize);
-    return 1;
-}
-
-void NetlinkAddressReader::Close() {
-    if (socket_ >= 0) close(socket_);
-    socket_ = -1;
-    cached_ = false;
-}
+NetlinkAddressReader::NetlinkAddressReader()
+    : socket_(NETLINK_ROUTE, ReceiveBufferSize), watch_(RTMGRP_IPV4_IFADDR) {}
 
 int NetlinkAddressReader::Read(std::vector<IpAddressRow>& rows) {
-    if (Open() != 1) {
-        rows.clear();
-        return 0;
-    }
     // Listening starts before the first dump, so a change during it is seen.
     watch_.Live();
     if (!cached_ || watch_.Changed()) {
@@ -128,30 +101,15 @@ int NetlinkAddressReader::Dump(std::vector<IpAddressRow>& rows) {
     request.header.nlmsg_len = NLMSG_LENGTH(sizeof request.body);
     request.header.nlmsg_type = RTM_GETADDR;
     request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-    request.header.nlmsg_seq = ++sequence_;
+    request.header.nlmsg_seq = socket_.NextSequence();
     request.body.ifa_family = AF_INET;
-    sockaddr_nl kernel{};
-    kernel.nl_family = AF_NETLINK;
-    if (sendto(socket_, &request, request.header.nlmsg_len, 0,
-               reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0) {
-        Close();  // a fresh socket next time
-        return 0;
-    }
-    for (;;) {
-        const ssize_t n = recv(socket_, buffer_.data(), buffer_.size(), MSG_TRUNC);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0 || static_cast<size_t>(n) > buffer_.size()) {
-            Close();
-            return 0;
-        }
-        const DumpState state = ParseAddressDump(
-            std::string_view(buffer_.data(), static_cast<size_t>(n)), sequence_, rows);
-        if (state == DumpState::Done) return 1;
-        if (state == DumpState::Failed) {
-            Close();
-            return 0;
-        }
-    }
+    const uint32_t sequence = request.header.nlmsg_seq;
+    return socket_.Exchange(&request, request.header.nlmsg_len,
+                            [&](std::string_view reply) {
+                                return ParseAddressDump(reply, sequence, rows);
+                            })
+               ? 1
+               : 0;
 }
 
 }  // namespace ostrel

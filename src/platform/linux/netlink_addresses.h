@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/linux/netlink_messages.h"
+#include "platform/linux/netlink_socket.h"
 #include "platform/linux/netlink_watch.h"
 #include "platform/system_info.h"
 
@@ -28,23 +29,16 @@ DumpState ParseAddressDump(std::string_view bytes, uint32_t sequence,
 class NetlinkAddressReader {
 public:
     NetlinkAddressReader();
-    ~NetlinkAddressReader();
-    NetlinkAddressReader(const NetlinkAddressReader&) = delete;
-    NetlinkAddressReader& operator=(const NetlinkAddressReader&) = delete;
 
     // 1 with the whole table in rows, 0 when the dump fails.
     int Read(std::vector<IpAddressRow>& rows);
 
 private:
-    int Open();
-    void Close();
     int Dump(std::vector<IpAddressRow>& rows);
 
-    int socket_ = -1;
+    NetlinkSocket socket_;
     NetlinkWatch watch_;
     bool cached_ = false;  // table_ holds the last dump and the watch is live
-    uint32_t sequence_ = 0;
-    std::vector<char> buffer_;
     std::vector<IpAddressRow> table_;
 };
 

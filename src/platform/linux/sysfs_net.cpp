@@ -24,7 +24,7 @@ constexpr uint64_t ArphrdIpGre = 778;
 constexpr uint64_t ArphrdIeee80211 = 801;
 constexpr uint64_t ArphrdIeee80211Radiotap = 803;
 constexpr uint64_t IffUp = 0x1;
-constexpr double BitrateAge = 1.0;  // seconds a Wi-Fi bit rate is shown before it is asked again
+constexpr double SpeedAge = 1.0;  // seconds a link speed is shown before it is read again
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -121,7 +121,7 @@ void InterfaceTableReader::Open(Interface& entry, std::string_view name) {
     entry.txBytes = KernelFile(path("statistics/tx_bytes"), KernelFileKind::Whole);
     // Documentation/ABI/stable/sysfs-class-net: only a Wi-Fi device has this folder.
     entry.wireless = access(path("wireless").c_str(), F_OK) == 0;
-    entry.bitrateAt = -1.0;
+    entry.speedAt = -1.0;
     entry.rxBytes = KernelFile(path("statistics/rx_bytes"), KernelFileKind::Whole);
 }
 
@@ -145,12 +145,29 @@ bool InterfaceTableReader::FillAttributes(Interface& entry) {
 }
 
 // False when the counters cannot be read: the device may have gone.
-bool InterfaceTableReader::FillCounters(Interface& entry, InterfaceRow& row) {
-    row = entry.attributes;
+uint64_t InterfaceTableReader::Speed(Interface& entry) {
     // A link speed exists only while the link is up; asked otherwise, the
     // kernel refuses (Documentation/ABI/testing/sysfs-class-net).
-    row.speed = entry.up ? LinkSpeedBits(entry.speed.ReadAttribute()) : LinkSpeedUnknown;
-    if (row.speed == LinkSpeedUnknown && entry.up && entry.wireless) row.speed = WirelessSpeed(entry);
+    if (!entry.up) return LinkSpeedUnknown;
+    // A speed changes with the link, which a notification reports, or with
+    // a Wi-Fi driver's rate: once a second is soon enough for both.
+    const double now = MonotonicSeconds();
+    if (entry.speedAt >= 0 && now - entry.speedAt < SpeedAge) return entry.linkSpeed;
+    entry.speedAt = now;
+    entry.linkSpeed = LinkSpeedBits(entry.speed.ReadAttribute());
+    if (entry.linkSpeed == LinkSpeedUnknown && entry.wireless) entry.linkSpeed = WirelessSpeed(entry);
+    return entry.linkSpeed;
+}
+
+bool InterfaceTableReader::FillCounters(Interface& entry, InterfaceRow& row,
+                                        const LinkCounters* counters) {
+    row = entry.attributes;
+    row.speed = Speed(entry);
+    if (counters != nullptr) {
+        row.outOctets = counters->txBytes;
+        row.inOctets = counters->rxBytes;
+        return true;
+    }
     const std::string_view tx = entry.txBytes.ReadAttribute();
     row.outOctets = NumberOf(tx);
     row.inOctets = NumberOf(entry.rxBytes.ReadAttribute());
@@ -160,13 +177,8 @@ bool InterfaceTableReader::FillCounters(Interface& entry, InterfaceRow& row) {
 uint64_t InterfaceTableReader::WirelessSpeed(Interface& entry) {
     // A fixture tree's interface indexes mean nothing to this machine's kernel.
     if (!watched_) return LinkSpeedUnknown;
-    const double now = MonotonicSeconds();
-    if (entry.bitrateAt < 0 || now - entry.bitrateAt >= BitrateAge) {
-        uint64_t bits = 0;
-        entry.bitrate = bitrates_.Read(entry.ifIndex, bits) == 1 ? bits : LinkSpeedUnknown;
-        entry.bitrateAt = now;
-    }
-    return entry.bitrate;
+    uint64_t bits = 0;
+    return bitrates_.Read(entry.ifIndex, bits) == 1 ? bits : LinkSpeedUnknown;
 }
 
 void InterfaceTableReader::ListFolder() {
@@ -189,12 +201,30 @@ int InterfaceTableReader::Read(std::vector<InterfaceRow>& rows) {
     return 1;
 }
 
+const LinkCounters* InterfaceTableReader::DumpedCounters(uint32_t ifIndex, size_t& next) const {
+    // The dump lists the interfaces in the kernel's order, which the folder's
+    // mostly follows: start where the last one was found.
+    for (size_t k = 0; k < linkCounters_.size(); ++k) {
+        const size_t at = (next + k) % linkCounters_.size();
+        if (linkCounters_[at].ifIndex == ifIndex) {
+            next = at + 1;
+            return &linkCounters_[at];
+        }
+    }
+    return nullptr;
+}
+
 bool InterfaceTableReader::ReadCounters(std::vector<InterfaceRow>& rows) {
+    const bool dumped = stats_.Read(linkCounters_) == 1;
+    size_t next = 0;
     size_t count = 0;
     for (Interface& entry : interfaces_) {
         if (!entry.shown) continue;
+        const LinkCounters* counters = dumped ? DumpedCounters(entry.ifIndex, next) : nullptr;
+        // Not in the dump: the device has gone since the last full read.
+        if (dumped && counters == nullptr) return false;
         if (count == rows.size()) rows.emplace_back();
-        if (!FillCounters(entry, rows[count])) return false;
+        if (!FillCounters(entry, rows[count], counters)) return false;
         ++count;
     }
     rows.resize(count);
@@ -221,7 +251,8 @@ int InterfaceTableReader::ReadAll(std::vector<InterfaceRow>& rows) {
         }
         if (!filled) continue;
         if (count == rows.size()) rows.emplace_back();
-        FillCounters(entry, rows[count++]);
+        entry.speedAt = -1.0;  // anything may have changed: the speed too
+        FillCounters(entry, rows[count++], nullptr);
         entry.shown = true;
     }
     rows.resize(count);

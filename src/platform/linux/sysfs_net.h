@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/linux/kernel_files.h"
+#include "platform/linux/link_stats.h"
 #include "platform/linux/netlink_watch.h"
 #include "platform/linux/wireless_bitrate.h"
 #include "platform/system_info.h"
@@ -39,9 +40,10 @@ uint64_t ParseHexFlags(std::string_view text);
 // when it appears and closed when it goes. On the running system (root "" or
 // "/") the kernel's link notifications (RTMGRP_LINK) say when interfaces
 // come, go, or change state, address or flags; while they are silent a read
-// takes only the counters and the link speed, which change without notice.
+// takes only the counters, from one statistics dump for all interfaces, and
+// the link speeds, which change without notice and are read once a second.
 // A Wi-Fi interface's speed is the bit rate its driver reports through
-// nl80211, asked once a second.
+// nl80211.
 class InterfaceTableReader {
 public:
     explicit InterfaceTableReader(std::string root);
@@ -55,8 +57,8 @@ private:
         bool shown = false;  // a row of the last full read
         bool up = false;     // operational: only then is there a link speed
         bool wireless = false;  // Wi-Fi, whose speed is the driver's bit rate
-        uint64_t bitrate = LinkSpeedUnknown;
-        double bitrateAt = -1.0;  // when the bit rate was asked, monotonic seconds
+        uint64_t linkSpeed = LinkSpeedUnknown;
+        double speedAt = -1.0;  // when the speed was read, monotonic seconds
         uint32_t ifIndex = 0;
         uint32_t type = 0;
         InterfaceRow attributes;  // the row without speed and counters
@@ -64,8 +66,11 @@ private:
     };
     void Open(Interface& entry, std::string_view name);
     bool FillAttributes(Interface& entry);
-    bool FillCounters(Interface& entry, InterfaceRow& row);
+    // Counters from the statistics dump when given, else from sysfs.
+    bool FillCounters(Interface& entry, InterfaceRow& row, const LinkCounters* counters);
+    uint64_t Speed(Interface& entry);
     uint64_t WirelessSpeed(Interface& entry);
+    const LinkCounters* DumpedCounters(uint32_t ifIndex, size_t& next) const;
     void ListFolder();
     int ReadAll(std::vector<InterfaceRow>& rows);
     bool ReadCounters(std::vector<InterfaceRow>& rows);
@@ -77,6 +82,8 @@ private:
     bool loaded_ = false;   // the last full read stands, as far as the watch knows
     NetlinkWatch watch_;
     WirelessBitrateReader bitrates_;
+    LinkStatsReader stats_;
+    std::vector<LinkCounters> linkCounters_;
 };
 
 }  // namespace ostrel

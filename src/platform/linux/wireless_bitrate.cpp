@@ -3,11 +3,6 @@
 #include <linux/genetlink.h>
 #include <linux/netlink.h>
 #include <linux/nl80211.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 namespace ostrel {
@@ -103,79 +98,42 @@ DumpState ParseStationDump(std::string_view bytes, uint32_t sequence, uint16_t f
     });
 }
 
-WirelessBitrateReader::~WirelessBitrateReader() { Close(); }
+WirelessBitrateReader::WirelessBitrateReader() : socket_(NETLINK_GENERIC, ReceiveBufferSize) {}
 
-void WirelessBitrateReader::Close() {
-    if (socket_ >= 0) close(socket_);
-    socket_ = -1;
-}
-
-bool WirelessBitrateReader::Open() {
-    if (socket_ >= 0) return true;
-    socket_ = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_GENERIC);
-    if (socket_ < 0) return false;
-    // The kernel answers at once; a reply that never comes must not hold the tick.
-    timeval wait{0, 100'000};
-    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    sockaddr_nl local{};
-    local.nl_family = AF_NETLINK;
-    if (bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
-        Close();
-        return false;
-    }
-    buffer_.resize(ReceiveBufferSize);
-    return true;
-}
-
-bool WirelessBitrateReader::Exchange(const void* request, size_t length, uint32_t sequence,
-                                     uint64_t* bits, uint16_t* family) {
-    sockaddr_nl kernel{};
-    kernel.nl_family = AF_NETLINK;
-    if (sendto(socket_, request, length, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0) {
-        return false;
-    }
-    for (;;) {
-        const ssize_t n = recv(socket_, buffer_.data(), buffer_.size(), MSG_TRUNC);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0 || static_cast<size_t>(n) > buffer_.size()) return false;
-        const std::string_view reply(buffer_.data(), static_cast<size_t>(n));
+bool WirelessBitrateReader::FindFamily() {
+    struct {
+        nlmsghdr header;
+        genlmsghdr body;
+        nlattr nameHeader;
+        char name[8];
+    } request{};
+    request.header.nlmsg_len = sizeof request;
+    request.header.nlmsg_type = GENL_ID_CTRL;
+    request.header.nlmsg_flags = NLM_F_REQUEST;
+    request.header.nlmsg_seq = socket_.NextSequence();
+    request.body.cmd = CTRL_CMD_GETFAMILY;
+    request.body.version = 1;
+    request.nameHeader.nla_type = CTRL_ATTR_FAMILY_NAME;
+    request.nameHeader.nla_len = NLA_HDRLEN + sizeof "nl80211";
+    std::memcpy(request.name, "nl80211", sizeof "nl80211");
+    const uint32_t sequence = request.header.nlmsg_seq;
+    uint16_t family = 0;
+    socket_.Exchange(&request, sizeof request, [&](std::string_view reply) {
         DumpState state = DumpState::Failed;
-        if (family != nullptr) {
-            *family = ParseFamilyId(reply, sequence, state);
-        } else {
-            state = ParseStationDump(reply, sequence, family_, *bits);
-        }
-        if (state != DumpState::More) return state == DumpState::Done;
-    }
+        family = ParseFamilyId(reply, sequence, state);
+        return state;
+    });
+    family_ = family;
+    return family_ != 0;
 }
 
 int WirelessBitrateReader::Read(uint32_t ifIndex, uint64_t& bitsPerSecond) {
     bitsPerSecond = 0;
-    if (unavailable_ || !Open()) return 0;
-    if (family_ == 0) {
-        struct {
-            nlmsghdr header;
-            genlmsghdr body;
-            nlattr nameHeader;
-            char name[8];
-        } request{};
-        request.header.nlmsg_len = sizeof request;
-        request.header.nlmsg_type = GENL_ID_CTRL;
-        request.header.nlmsg_flags = NLM_F_REQUEST;
-        request.header.nlmsg_seq = ++sequence_;
-        request.body.cmd = CTRL_CMD_GETFAMILY;
-        request.body.version = 1;
-        request.nameHeader.nla_type = CTRL_ATTR_FAMILY_NAME;
-        request.nameHeader.nla_len = NLA_HDRLEN + sizeof "nl80211";
-        std::memcpy(request.name, "nl80211", sizeof "nl80211");
-        uint16_t family = 0;
-        if (!Exchange(&request, sizeof request, sequence_, nullptr, &family) || family == 0) {
-            // No Wi-Fi stack in this kernel: nothing to ask for as long as it runs.
-            unavailable_ = true;
-            Close();
-            return 0;
-        }
-        family_ = family;
+    if (unavailable_) return 0;
+    if (family_ == 0 && !FindFamily()) {
+        // No Wi-Fi stack in this kernel: nothing to ask for as long as it runs.
+        unavailable_ = true;
+        return 0;
     }
     struct {
         nlmsghdr header;
@@ -186,16 +144,16 @@ int WirelessBitrateReader::Read(uint32_t ifIndex, uint64_t& bitsPerSecond) {
     request.header.nlmsg_len = sizeof request;
     request.header.nlmsg_type = family_;
     request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-    request.header.nlmsg_seq = ++sequence_;
+    request.header.nlmsg_seq = socket_.NextSequence();
     request.body.cmd = NL80211_CMD_GET_STATION;
     request.indexHeader.nla_type = NL80211_ATTR_IFINDEX;
     request.indexHeader.nla_len = NLA_HDRLEN + sizeof request.index;
     request.index = ifIndex;
-    if (!Exchange(&request, sizeof request, sequence_, &bitsPerSecond, nullptr)) {
-        Close();  // a fresh socket next time, with the family kept
-        bitsPerSecond = 0;
-        return 0;
-    }
+    const uint32_t sequence = request.header.nlmsg_seq;
+    const bool done = socket_.Exchange(&request, sizeof request, [&](std::string_view reply) {
+        return ParseStationDump(reply, sequence, family_, bitsPerSecond);
+    });
+    if (!done) bitsPerSecond = 0;
     return bitsPerSecond != 0 ? 1 : 0;
 }
 

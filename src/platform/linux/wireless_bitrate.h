@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/linux/netlink_messages.h"
+#include "platform/linux/netlink_socket.h"
 
 namespace ostrel {
 
@@ -23,26 +24,18 @@ DumpState ParseStationDump(std::string_view bytes, uint32_t sequence, uint16_t f
 
 class WirelessBitrateReader {
 public:
-    WirelessBitrateReader() = default;
-    ~WirelessBitrateReader();
-    WirelessBitrateReader(const WirelessBitrateReader&) = delete;
-    WirelessBitrateReader& operator=(const WirelessBitrateReader&) = delete;
+    WirelessBitrateReader();
 
     // 1 with the rate, 0 when the system has no nl80211 or the interface
     // no station (not associated).
     int Read(uint32_t ifIndex, uint64_t& bitsPerSecond);
 
 private:
-    bool Open();
-    bool Exchange(const void* request, size_t length, uint32_t sequence, uint64_t* bits,
-                  uint16_t* family);
-    void Close();
+    bool FindFamily();
 
-    int socket_ = -1;
+    NetlinkSocket socket_;
     bool unavailable_ = false;  // the family does not exist here: not asked again
     uint16_t family_ = 0;
-    uint32_t sequence_ = 0;
-    std::vector<char> buffer_;
 };
 
 }  // namespace ostrel
