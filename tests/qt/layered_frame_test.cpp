@@ -4,6 +4,8 @@
 
 #include <QRegion>
 
+#include <random>
+
 
 namespace ostrel {
 namespace {
@@ -83,6 +85,67 @@ TEST(ShapeOf, HoldsExactlyThePixelsWithAlpha) {
             EXPECT_EQ(region.contains(QPoint(x, y)), inside) << x << "," << y;
         }
     }
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+// Random frames of a few colours, so that neighbouring frames share most of
+// their pixels, as two frames of a skin do.
+Surface RandomFrame(std::mt19937& random, int width, int height, int changes,
+                    const Surface* from) {
+    Surface frame = from ? *from : Surface(width, height, 0xff204060u);
+    std::uniform_int_distribution<int> x(0, width - 1), y(0, height - 1);
+    const uint32_t colours[] = {0xff204060u, 0x80402010u, 0x00000000u, 0xffffffffu, 0x01010101u};
+    std::uniform_int_distribution<int> colour(0, 4);
+    for (int k = 0; k < changes; ++k) frame.at(x(random), y(random)) = colours[colour(random)];
+    return frame;
+}
+
+TEST(ChangedArea, PatchingItGivesTheWholeFrame) {
+    std::mt19937 random(21);
+    const int width = 37, height = 53;
+    for (int round = 0; round < 200; ++round) {
+        const uint8_t alpha = (round % 3 == 0) ? 255 : static_cast<uint8_t>(random() % 256);
+        const Surface before = RandomFrame(random, width, height, 40, nullptr);
+        const Surface after = RandomFrame(random, width, height, round % 7, &before);
+        QImage shown = ApplyWindowAlpha(ImageFromSurface(before), alpha);
+        const QImage wanted = ApplyWindowAlpha(ImageFromSurface(after), alpha);
+        const QRegion changed = ChangedArea(after, alpha, shown, QRect(0, 0, width, height));
+        EXPECT_EQ(changed.isEmpty(), shown == wanted) << round;
+        for (const QRect& rect : changed) {
+            CopySurfaceAreaInto(after, rect, shown);
+            ScaleByWindowAlpha(shown, alpha, rect);
+        }
+        ASSERT_EQ(shown, wanted) << round;
+    }
+}
+
+TEST(ChangedArea, OnePixelIsOneSmallRectangleAndTheAreaAsked) {
+    Surface before(40, 40, 0xff000000u);
+    Surface after = before;
+    after.at(30, 20) = 0xff00ff00u;
+    const QImage shown = ImageFromSurface(before);
+    EXPECT_EQ(ChangedArea(after, 255, shown, QRect(0, 0, 40, 40)), QRegion(30, 16, 1, 16));
+    EXPECT_TRUE(ChangedArea(after, 255, shown, QRect(0, 0, 20, 40)).isEmpty());
+    EXPECT_TRUE(ChangedArea(before, 255, shown, QRect(0, 0, 40, 40)).isEmpty());
+}
+
+TEST(AlphaMaskRowsInto, MakesTheRowsAsTheWholeMaskWould) {
+    std::mt19937 random(5);
+    const Surface before = RandomFrame(random, 29, 31, 300, nullptr);
+    const Surface after = RandomFrame(random, 29, 31, 300, &before);
+    QImage mask;
+    AlphaMaskInto(ImageFromSurface(before), mask);
+    QImage image = ImageFromSurface(before);
+    CopySurfaceAreaInto(after, QRect(0, 0, 29, 31), image);
+    for (int top = 0; top < 31; top += 10) AlphaMaskRowsInto(image, top, top + 9, mask);
+    QImage whole;
+    AlphaMaskInto(image, whole);
+    EXPECT_TRUE(SameMask(mask, whole));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/qt/layered_frame.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ostrel {
@@ -116,6 +117,25 @@ QBitmap ShapeOf(const QImage& frame) {
     return QBitmap::fromImage(mask);
 }
 
+namespace {
+
+// One row of a 1-bit mask from the alpha of one row of premultiplied pixels.
+void MaskRow(const uint32_t* line, int width, uchar* out) {
+    // Eight pixels to a byte, without a branch per pixel; whole groups
+    // have a fixed count, which the compiler unrolls.
+    const int whole = width & ~7;
+    for (int x = 0; x < whole; x += 8) {
+        unsigned byte = 0;
+        for (int b = 0; b < 8; ++b) byte |= unsigned((line[x + b] >> 24) != 0) << b;
+        out[x >> 3] = static_cast<uchar>(byte);
+    }
+    unsigned rest = 0;
+    for (int x = whole; x < width; ++x) rest |= unsigned((line[x] >> 24) != 0) << (x - whole);
+    if (whole < width) out[whole >> 3] = static_cast<uchar>(rest);
+}
+
+}  // namespace
+
 void AlphaMaskInto(const QImage& frame, QImage& mask) {
     const QImage argb = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Prepare(mask, argb.width(), argb.height(), QImage::Format_MonoLSB);
@@ -131,20 +151,58 @@ void AlphaMaskInto(const QImage& frame, QImage& mask) {
     uchar* bits = mask.bits();
     std::memset(bits, 0, static_cast<size_t>(mask.sizeInBytes()));
     for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const uint32_t*>(pixels + y * sourceStride);
-        uchar* out = bits + y * stride;
-        // Eight pixels to a byte, without a branch per pixel; whole groups
-        // have a fixed count, which the compiler unrolls.
-        const int whole = width & ~7;
-        for (int x = 0; x < whole; x += 8) {
-            unsigned byte = 0;
-            for (int b = 0; b < 8; ++b) byte |= unsigned((line[x + b] >> 24) != 0) << b;
-            out[x >> 3] = static_cast<uchar>(byte);
-        }
-        unsigned rest = 0;
-        for (int x = whole; x < width; ++x) rest |= unsigned((line[x] >> 24) != 0) << (x - whole);
-        if (whole < width) out[whole >> 3] = static_cast<uchar>(rest);
+        MaskRow(reinterpret_cast<const uint32_t*>(pixels + y * sourceStride), width,
+                bits + y * stride);
     }
+}
+
+void AlphaMaskRowsInto(const QImage& frame, int top, int bottom, QImage& mask) {
+    if (mask.size() != frame.size() || mask.format() != QImage::Format_MonoLSB ||
+        frame.format() != QImage::Format_ARGB32_Premultiplied) {
+        AlphaMaskInto(frame, mask);
+        return;
+    }
+    mask.detach();
+    const int width = frame.width();
+    const int last = std::min(bottom, frame.height() - 1);
+    for (int y = std::max(top, 0); y <= last; ++y) {
+        MaskRow(reinterpret_cast<const uint32_t*>(frame.constScanLine(y)), width, mask.scanLine(y));
+    }
+}
+
+QRegion ChangedArea(const Surface& frame, uint8_t alpha, const QImage& shown, const QRect& within) {
+    const QRect inside = within.intersected(QRect(0, 0, frame.width, frame.height))
+                             .intersected(QRect(QPoint(0, 0), shown.size()));
+    QRegion changed;
+    if (inside.isEmpty()) return changed;
+    if (shown.format() != QImage::Format_ARGB32_Premultiplied) return QRegion(inside);
+    // Rows are taken in bands, each band as wide as its changes: a few
+    // rectangles, never one per pixel.
+    constexpr int kBandRows = 16;
+    const int left = inside.left();
+    const int right = inside.right();
+    for (int top = inside.top(); top <= inside.bottom(); top += kBandRows) {
+        const int bottom = std::min(top + kBandRows - 1, inside.bottom());
+        int first = right + 1;
+        int last = left - 1;
+        for (int y = top; y <= bottom; ++y) {
+            const uint32_t* source = frame.row(y);
+            const auto* line = reinterpret_cast<const uint32_t*>(shown.constScanLine(y));
+            auto differs = [&](int x) {
+                const uint32_t pixel = alpha == 255 ? source[x] : Scale(source[x], alpha);
+                return pixel != line[x];
+            };
+            int x = left;
+            while (x < first && !differs(x)) ++x;
+            if (x > right) continue;
+            first = std::min(first, x);
+            int z = right;
+            while (z > last && !differs(z)) --z;
+            last = std::max(last, z);
+        }
+        if (first <= last) changed += QRect(first, top, last - first + 1, bottom - top + 1);
+    }
+    return changed;
 }
 
 bool SameMask(const QImage& a, const QImage& b) {

@@ -3,6 +3,7 @@
 
 #include <QBitmap>
 #include <QImage>
+#include <QRegion>
 
 #include "base/surface.h"
 
@@ -29,6 +30,13 @@ QBitmap ShapeOf(const QImage& frame);
 // The same pixels as a 1-bit image (Format_MonoLSB, padding bits 0), written
 // into `mask`, whose memory is reused like CopySurfaceInto's.
 void AlphaMaskInto(const QImage& frame, QImage& mask);
+// Only rows top..bottom of the mask made anew, when `mask` is one of
+// AlphaMaskInto for a premultiplied frame of this size; otherwise all of it.
+void AlphaMaskRowsInto(const QImage& frame, int top, int bottom, QImage& mask);
+// Where `frame` within `within`, shown with the window alpha `alpha`,
+// differs from `shown` (what the window shows now: a frame of the same size
+// with its alpha applied). Empty when nothing would change on the screen.
+QRegion ChangedArea(const Surface& frame, uint8_t alpha, const QImage& shown, const QRect& within);
 // Whether two masks of AlphaMaskInto hold the same bits.
 bool SameMask(const QImage& a, const QImage& b);
 

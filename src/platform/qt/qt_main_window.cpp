@@ -39,7 +39,7 @@ LayeredWidget::LayeredWidget()
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void LayeredWidget::Present(const QImage& pixels, const QImage& mask, const QRect& changed) {
+void LayeredWidget::Present(const QImage& pixels, const QImage& mask, const QRegion& changed) {
     pixels_ = pixels;
     // The shape changes with the skin, hardly ever between frames of one:
     // the server hears of it only when its bits change.
@@ -65,12 +65,13 @@ void LayeredWidget::paintEvent(QPaintEvent* event) {
     // thread pool, waking several threads for work of a few microseconds:
     // bands of fewer rows stay on this thread.
     constexpr int kBandRows = 64;
-    const QRect area = event->rect();
-    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-        const QRect band(area.left(), top, area.width(),
-                         std::min(kBandRows, area.bottom() + 1 - top));
-        painter.fillRect(band, Qt::transparent);
-        if (!pixels_.isNull()) painter.drawImage(band.topLeft(), pixels_, band);
+    for (const QRect& area : event->region()) {
+        for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+            const QRect band(area.left(), top, area.width(),
+                             std::min(kBandRows, area.bottom() + 1 - top));
+            painter.fillRect(band, Qt::transparent);
+            if (!pixels_.isNull()) painter.drawImage(band.topLeft(), pixels_, band);
+        }
     }
 }
 
@@ -316,35 +317,39 @@ bool QtMainWindow::IsClickThrough() const {
 }
 
 int QtMainWindow::PushFrame(const Surface& frame, uint8_t alpha) {
-    if (frame.empty()) return 0;
-    // The widget shares the last frame's pixels; it paints only after the
-    // next Present, so they may be overwritten in place.
-    widget_->ReleasePixels();
-    CopySurfaceInto(frame, scaled_);
-    ScaleByWindowAlpha(scaled_, alpha);
-    AlphaMaskInto(scaled_, mask_);
-    Present();
-    return 1;
+    return PushFrameArea(frame, alpha, Rect{0, 0, frame.width, frame.height});
 }
 
 int QtMainWindow::PushFrameArea(const Surface& frame, uint8_t alpha, Rect area) {
-    const QRect changed = QRect(area.left, area.top, area.width(), area.height())
-                              .intersected(QRect(0, 0, frame.width, frame.height));
-    // Only a frame of the size last shown can be patched; the server keeps
-    // the rest of the window's pixels.
-    if (frame.empty() || scaled_.size() != QSize(frame.width, frame.height) ||
-        blendsOverWallpaper_) {
-        return PushFrame(frame, alpha);
+    if (frame.empty()) return 0;
+    // The widget shares the last frame's pixels; it paints only after the
+    // next Present, so they may be overwritten in place.
+    if (scaled_.size() != QSize(frame.width, frame.height) || blendsOverWallpaper_) {
+        // Nothing to patch: a first frame, a new size, or a frame the
+        // program blends over the wallpaper as a whole.
+        widget_->ReleasePixels();
+        CopySurfaceInto(frame, scaled_);
+        ScaleByWindowAlpha(scaled_, alpha);
+        AlphaMaskInto(scaled_, mask_);
+        Present();
+        return 1;
     }
+    // Only what differs from what the window shows is copied, painted and
+    // sent to the server; most of a frame is the same as the one before.
+    const QRect within = QRect(area.left, area.top, area.width(), area.height());
+    const QRegion changed = ChangedArea(frame, alpha, scaled_, within);
+    if (changed.isEmpty()) return 1;
     widget_->ReleasePixels();
-    CopySurfaceAreaInto(frame, changed, scaled_);
-    ScaleByWindowAlpha(scaled_, alpha, changed);
-    AlphaMaskInto(scaled_, mask_);
+    for (const QRect& rect : changed) {
+        CopySurfaceAreaInto(frame, rect, scaled_);
+        ScaleByWindowAlpha(scaled_, alpha, rect);
+        AlphaMaskRowsInto(scaled_, rect.top(), rect.bottom(), mask_);
+    }
     Present(changed);
     return 1;
 }
 
-void QtMainWindow::Present(const QRect& changed) {
+void QtMainWindow::Present(const QRegion& changed) {
     blendsOverWallpaper_ = !desktop_.CompositorRunning();
     QImage shown = scaled_;
     if (blendsOverWallpaper_) {
@@ -359,7 +364,7 @@ void QtMainWindow::Present(const QRect& changed) {
         }
         shown = BlendOverBackground(scaled_, below);
     }
-    widget_->Present(shown, mask_, blendsOverWallpaper_ ? widget_->rect() : changed);
+    widget_->Present(shown, mask_, blendsOverWallpaper_ ? QRegion(widget_->rect()) : changed);
 }
 
 void QtMainWindow::CaptureMouse() { widget_->grabMouse(); }

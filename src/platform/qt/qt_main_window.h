@@ -29,7 +29,7 @@ public:
     // (a mask of AlphaMaskInto).
     // `changed` is where the pixels differ from the last ones; the rest of
     // the window need not be painted again.
-    void Present(const QImage& pixels, const QImage& mask, const QRect& changed);
+    void Present(const QImage& pixels, const QImage& mask, const QRegion& changed);
     const QImage& presented() const { return pixels_; }
     // Lets go of the shown pixels until the next Present.
     void ReleasePixels() { pixels_ = QImage(); }
@@ -95,8 +95,8 @@ private:
     void ApplyStates();
     // Shows the last pushed frame, blended over the wallpaper when needed;
     // `changed` is where it differs from the one shown before.
-    void Present(const QRect& changed);
-    void Present() { Present(widget_->rect()); }
+    void Present(const QRegion& changed);
+    void Present() { Present(QRegion(widget_->rect())); }
     void OnSignal(int number);
 
     std::unique_ptr<LayeredWidget> widget_;
