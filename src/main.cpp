@@ -1,6 +1,7 @@
 // The program's entry: one implementation of each platform service, the
 // program's records, and the core that runs them.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <cstdio>
 #include <string>
 
@@ -40,6 +41,16 @@ ostrel::QtShell::DriveLookup DriveLookupOf(ostrel::LinuxSystemInfo& system) {
     };
 }
 
+// --verbose: the program measures its sampling ticks and frames and says at
+// its end what they cost. Other arguments are left to Qt and otherwise ignored.
+bool WantsVerbose(const QApplication& app) {
+    QCommandLineParser parser;
+    const QCommandLineOption verbose(QStringLiteral("verbose"));
+    parser.addOption(verbose);
+    parser.parse(app.arguments());
+    return parser.isSet(verbose);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +83,14 @@ int main(int argc, char** argv) {
     ostrel::AppPlatform platform{window,  menus,  timers, input, screens, shell, tray,    hotkeys,
                                  dialogs, system, files,  codec, images,  fonts, canvases};
     ostrel::AppState state;
-    ostrel::MonitorProgram program(state, platform);
-    return program.Run(instance);
+    state.costs.enabled = WantsVerbose(app);
+    int status = 0;
+    {
+        ostrel::MonitorProgram program(state, platform);
+        status = program.Run(instance);
+    }
+    if (state.costs.enabled) {
+        std::fprintf(stderr, "ostrel-monitor: %s\n", ostrel::DescribeLiveCosts(state.costs).c_str());
+    }
+    return status;
 }

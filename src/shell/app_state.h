@@ -12,6 +12,7 @@
 #include "shell/app_settings.h"
 #include "shell/context_menu.h"
 #include "shell/display_change.h"
+#include "shell/live_costs.h"
 #include "shell/settings_autosave.h"
 #include "shell/tick_state.h"
 #include "skin/skin.h"
@@ -68,6 +69,7 @@ struct AppState {
     MenuTables menu;         // what the last context menu listed, for its commands
     int32_t SkinLoaded = 0;  // result of the last skin activation
     int32_t SettingsSaveFailing = 0;  // the last save failed, and the user has been told
+    LiveCosts costs;                  // measured only when enabled (--verbose)
 };
 
 }  // namespace ostrel

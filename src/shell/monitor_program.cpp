@@ -200,10 +200,13 @@ void MonitorProgram::OnTimer(int timerId) {
     HandlerScope scope(*this);
     if (timerId == SamplingTimer) {
         const Skin* skin = state_.active.skin.get();
+        const CostClock clock;
+        frameTimeInTick_ = std::chrono::nanoseconds(0);
         OnSamplingTick(state_.tick, state_.settings, skin ? skin->shownInterfaceCount : 0,
                        SamplingContext{*state_.store, state_.tables, platform_.system,
                                        state_.tick.SkinSamplers},
                        *this);
+        if (state_.costs.enabled) state_.costs.tick.Add(clock.Elapsed() - frameTimeInTick_);
         OnAutosaveTick(state_, platform_);
     } else if (timerId == UiTimer) {
         OnUiTick(state_.tick, state_.settings, state_.SkinLoaded, platform_.window, platform_.input,
@@ -251,7 +254,14 @@ void MonitorProgram::OpenContextMenu() {
     BuildContextMenu(state_, platform_, cursor);
 }
 
-void MonitorProgram::ComposeFrame(ComposeMode mode) { ComposeAppFrame(state_, platform_, mode); }
+void MonitorProgram::ComposeFrame(ComposeMode mode) {
+    const CostClock clock;
+    ComposeAppFrame(state_, platform_, mode);
+    if (!state_.costs.enabled) return;
+    const std::chrono::nanoseconds took = clock.Elapsed();
+    frameTimeInTick_ += took;
+    (mode == ComposeMode::Full ? state_.costs.fullFrame : state_.costs.buttonsFrame).Add(took);
+}
 
 int MonitorProgram::UpdateButtonStates() {
     return ostrel::UpdateButtonStates(LoadedButtons(state_), platform_.window, platform_.input);

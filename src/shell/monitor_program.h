@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string_view>
 
 #include "platform/main_window.h"
@@ -86,6 +87,9 @@ private:
     bool destroyed_ = false;
     bool closePending_ = false;
     int handlerDepth_ = 0;
+    // What the frames composed inside the sampling tick in progress took,
+    // so that the tick's own cost leaves them out.
+    std::chrono::nanoseconds frameTimeInTick_{0};
 };
 
 }  // namespace ostrel

@@ -486,5 +486,20 @@ TEST(MonitorProgram, TheSamplingTimerAdvancesTheTickAndRedrawsOnItsCycle) {
     EXPECT_EQ(p.fakes.window.count(WindowCall::PushFrame), pushes + 1);
 }
 
+TEST(MonitorProgram, MeasuresTicksAndFramesOnlyWhenAsked) {
+    for (const bool enabled : {false, true}) {
+        Program p;
+        p.state.costs.enabled = enabled;
+        ASSERT_EQ(p.Run(), 0);
+        const std::size_t ticks = p.state.costs.tick.Count();
+        const std::size_t frames = p.state.costs.fullFrame.Count();
+        p.timers.Fire(SamplingTimer);
+        p.timers.Fire(SamplingTimer);
+        EXPECT_EQ(p.state.costs.tick.Count(), enabled ? ticks + 2 : 0u);
+        EXPECT_EQ(p.state.costs.fullFrame.Count(), enabled ? frames + 2 : 0u);
+        EXPECT_EQ(p.state.costs.buttonsFrame.Count(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace ostrel
