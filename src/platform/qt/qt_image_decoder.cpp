@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "platform/linux/posix_file_system.h"
 
@@ -37,7 +38,11 @@ public:
         buffer_.setData(bytes);  // shares the bytes, copies nothing
         buffer_.open(QIODevice::ReadOnly);
         reader_.setDevice(&buffer_);
-        if (format != nullptr) reader_.setFormat(format);
+        if (format != nullptr) {
+            reader_.setFormat(format);
+            // Else Qt still asks every plugin whether it reads this format.
+            reader_.setAutoDetectImageFormat(false);
+        }
     }
     QImageReader& get() { return reader_; }
 
@@ -45,6 +50,27 @@ private:
     QBuffer buffer_;
     QImageReader reader_;
 };
+
+// The format a file's first bytes give away, or null. A reader told the
+// format (and not to detect one) goes straight to the one handler for it;
+// one left to find out asks every image plugin installed, loading each with
+// the libraries it needs, before it reaches the handlers built into Qt (PNG,
+// BMP) that most skins use.
+const char* SniffedFormat(const QByteArray& bytes) {
+    const auto starts = [&bytes](std::string_view magic, qsizetype at = 0) {
+        return bytes.size() >= at + static_cast<qsizetype>(magic.size()) &&
+               std::memcmp(bytes.constData() + at, magic.data(), magic.size()) == 0;
+    };
+    using namespace std::string_view_literals;
+    if (starts("\x89PNG\r\n\x1a\n"sv)) return "png";
+    if (starts("BM"sv)) return "bmp";
+    if (starts("\xff\xd8\xff"sv)) return "jpeg";
+    if (starts("GIF87a"sv) || starts("GIF89a"sv)) return "gif";
+    if (starts("\0\0\1\0"sv)) return "ico";
+    if (starts("II*\0"sv) || starts("MM\0*"sv)) return "tiff";
+    if (starts("RIFF"sv) && starts("WEBP"sv, 8)) return "webp";
+    return nullptr;
+}
 
 bool SizeAllowed(const QSize& size) {
     if (!size.isValid()) return true;  // the header gave none; the reader's own limit holds
@@ -136,7 +162,7 @@ int QtImageDecoder::DecodeFile(const std::string& path, Surface& out) {
     out = Surface();
     QByteArray bytes;
     if (!ReadImageFile(path, bytes)) return 0;
-    MemoryReader memory(bytes);
+    MemoryReader memory(bytes, SniffedFormat(bytes));
     QImageReader& reader = memory.get();
     PrepareReader(reader);
     if (!reader.canRead() || !SizeAllowed(reader.size())) return 0;
@@ -154,7 +180,9 @@ int QtImageDecoder::DecodeIcon(const std::string& path, int size, Surface& out) 
     if (!ReadImageFile(path, bytes)) return 0;
     {
         // Icons are known by their content, whatever the file is called.
-        MemoryReader probe(bytes);
+        const char* sniffed = SniffedFormat(bytes);
+        if (sniffed != nullptr && std::strcmp(sniffed, "ico") != 0) return 0;
+        MemoryReader probe(bytes, sniffed);
         if (!probe.get().canRead() || probe.get().format() != "ico") return 0;
     }
     const int entry = NearestIconEntry(bytes, size);
