@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the desktop runs need.
 # Safe to run again: packages already present are skipped by apt-get.
-# With --bench it also installs the peer that bench/compare-peer runs.
+# With --bench it also installs the peers that bench/compare-peer runs.
 set -euo pipefail
 
 SUDO=""
@@ -24,7 +24,7 @@ DESKTOP_PKGS=(
   desktop-file-utils appstream librsvg2-bin
 )
 
-BENCH_PKGS=(conky-std)
+BENCH_PKGS=(conky-std gkrellm)
 
 wanted=("${BUILD_PKGS[@]}" "${DESKTOP_PKGS[@]}")
 if [ "${1:-}" = "--bench" ]; then wanted+=("${BENCH_PKGS[@]}"); fi
