@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace ostrel {
 
@@ -26,6 +27,11 @@ public:
     // adds live below it), without a trailing separator; empty when the system
     // cannot name one.
     virtual std::string UserDataFolder() const = 0;
+    // The system's folders of data that installed programs share, most
+    // important first, without trailing separators; the program's own data
+    // lies in a folder of its name below one of them. None on a system where
+    // a program keeps its data beside its executable.
+    virtual std::vector<std::string> SharedDataFolders() const { return {}; }
     // The full path of the entry that starts the program when the user logs
     // on; empty when the system has no such folder.
     virtual std::string AutostartEntryPath() const = 0;
@@ -34,6 +40,14 @@ public:
     virtual int WriteAutostartEntry(const std::string& path, const AutostartEntry& entry) = 0;
     // 1 when the file at `path` is gone afterwards, 0 when it could not be removed.
     virtual int DeleteAutostartEntry(const std::string& path) = 0;
+    // Whether the entry at `path` should be written again for `entry`: it
+    // starts the program from another place than `entry` would, or lacks what
+    // this program writes. A system whose entries cannot go stale says no.
+    virtual bool AutostartEntryOutdated(const std::string& path, const AutostartEntry& entry) const {
+        (void)path;
+        (void)entry;
+        return false;
+    }
 
     virtual bool FileExists(const std::string& path) const = 0;
     // Opens a web or mail address with the user's programs. Only http, https

@@ -27,10 +27,14 @@ int InitApplication(AppState& state, AppPlatform& platform) {
     AppPaths& paths = state.paths;
     paths.ExePath = platform.shell.ExecutablePath();
     paths.ExeFolder = platform.shell.ExecutableFolder();
-    paths.skinFolders = SkinFoldersOf(paths.ExeFolder, platform.shell.UserDataFolder());
+    paths.skinFolders = LocateSkinFolders(platform.files, paths.ExeFolder,
+                                          platform.shell.SharedDataFolders(),
+                                          platform.shell.UserDataFolder());
     paths.SettingsPath =
         MakeSettingsPath(platform.files, platform.shell.UserConfigFolder(), paths.ExePath);
-    FindStartupFolder(platform.shell, paths.StartupLinkPath);
+    if (FindStartupFolder(platform.shell, paths.StartupLinkPath)) {
+        RefreshStartupShortcut(platform.shell, paths.StartupLinkPath);
+    }
     LoadSettingsFile(state.settings, platform.files, paths.SettingsPath);
     CopySelectionsIntoStore(state.settings, *state.store);
     platform.system.SetDriveKeys(state.settings.driveKeys);

@@ -15,4 +15,10 @@ int FindStartupFolder(const Shell& shell, std::string& startupLinkPath);
 // program's name. 1, or 0 without a path or when the write failed.
 int CreateStartupShortcut(Shell& shell, const std::string& startupLinkPath);
 
+// Writes an existing entry anew when it starts the program from another place
+// (the user registered a build, then installed the package) or lacks what the
+// program writes now, so log-on starts the copy the user runs. 1 when it was
+// written, else 0.
+int RefreshStartupShortcut(Shell& shell, const std::string& startupLinkPath);
+
 }  // namespace ostrel

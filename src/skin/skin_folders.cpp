@@ -1,5 +1,6 @@
 #include "skin/skin_folders.h"
 
+#include "platform/file_system.h"
 #include "skin/skin_file_path.h"
 #include "base/skin_text.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr std::string_view kSkinFolderName = "skin/";
 constexpr std::string_view kUserSkinFolderName = "/Ostrel Monitor/skin/";
+constexpr std::string_view kSharedSkinFolderName = "/ostrel-monitor/skin/";
 
 }  // namespace
 
@@ -17,6 +19,25 @@ SkinFolders SkinFoldersOf(std::string_view exeFolder, std::string_view userDataF
     if (!userDataFolder.empty() &&
         userDataFolder.size() + kUserSkinFolderName.size() < kSkinPathCapacity) {
         folders.user = std::string(userDataFolder).append(kUserSkinFolderName);
+    }
+    return folders;
+}
+
+SkinFolders LocateSkinFolders(const FileSystem& files, std::string_view exeFolder,
+                              const std::vector<std::string>& sharedDataFolders,
+                              std::string_view userDataFolder) {
+    SkinFolders folders = SkinFoldersOf(exeFolder, userDataFolder);
+    if (files.FolderExists(folders.program)) return folders;
+    for (const std::string& shared : sharedDataFolders) {
+        // A folder cut to the path limit would be some other folder.
+        if (shared.empty() || shared.size() + kSharedSkinFolderName.size() >= kSkinPathCapacity) {
+            continue;
+        }
+        std::string candidate = shared + std::string(kSharedSkinFolderName);
+        if (files.FolderExists(candidate)) {
+            folders.program = std::move(candidate);
+            break;
+        }
     }
     return folders;
 }

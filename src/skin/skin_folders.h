@@ -1,22 +1,33 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostrel {
 
 class FileSystem;
 
-// Where skins are installed. The program's own folder lies beside its
-// executable and is read-only after a system install, so the skins a user adds
-// live in the user's data folder; the menu lists them after the program's.
+// Where skins are installed. The program's own folder is read-only after a
+// system install, so the skins a user adds live in the user's data folder; the
+// menu lists them after the program's.
 struct SkinFolders {
-    std::string program;  // <exe folder>skin/
+    std::string program;  // <exe folder>skin/, or <shared data folder>/ostrel-monitor/skin/
     std::string user;     // <data folder>/Ostrel Monitor/skin/; empty when there is none
 };
 
-// Both folders ending with '/'. A user folder whose path would not fit the
-// path limit whole is left out rather than cut into some other folder's name.
+// Both folders ending with '/', the program's beside the executable. A user
+// folder whose path would not fit the path limit whole is left out rather than
+// cut into some other folder's name.
 SkinFolders SkinFoldersOf(std::string_view exeFolder, std::string_view userDataFolder);
+
+// The same with the program's folder looked for where it is: beside the
+// executable when the program runs from its build tree, else below the first
+// shared data folder that holds "ostrel-monitor/skin/" (a system install keeps
+// read-only data apart from its commands). When none holds it, the folder
+// beside the executable stands, so the missing skins are reported as before.
+SkinFolders LocateSkinFolders(const FileSystem& files, std::string_view exeFolder,
+                              const std::vector<std::string>& sharedDataFolders,
+                              std::string_view userDataFolder);
 
 // A skin file and the skin folder it lies in; the files the skin names are
 // looked up inside that folder.

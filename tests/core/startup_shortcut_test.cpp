@@ -40,5 +40,30 @@ TEST(CreateStartupShortcut, FailsWithoutAPlaceOrAWrite) {
     EXPECT_FALSE(shell.FileExists(shell.autostartPath));
 }
 
+TEST(RefreshStartupShortcut, RewritesAnEntryThatStartsTheProgramFromElsewhere) {
+    test::FakeShell shell;
+    const std::string path = shell.autostartPath;
+    // Registered from a build tree...
+    shell.exePath = "/home/user/src/build/bin/ostrel-monitor";
+    shell.exeFolder = "/home/user/src/build/bin/";
+    ASSERT_EQ(CreateStartupShortcut(shell, path), 1);
+    EXPECT_EQ(RefreshStartupShortcut(shell, path), 0);  // the same program: left alone
+    // ...then installed and started from there.
+    shell.exePath = "/usr/bin/ostrel-monitor";
+    shell.exeFolder = "/usr/bin/";
+    EXPECT_EQ(RefreshStartupShortcut(shell, path), 1);
+    EXPECT_EQ(shell.entries.at(path).program, "/usr/bin/ostrel-monitor");
+    EXPECT_EQ(shell.entries.at(path).workingFolder, "/usr/bin/");
+    EXPECT_EQ(RefreshStartupShortcut(shell, path), 0);
+}
+
+TEST(RefreshStartupShortcut, NeverMakesAnEntryTheUserHasNot) {
+    test::FakeShell shell;
+    EXPECT_EQ(RefreshStartupShortcut(shell, shell.autostartPath), 0);
+    EXPECT_EQ(RefreshStartupShortcut(shell, ""), 0);
+    EXPECT_TRUE(shell.entries.empty());
+    EXPECT_TRUE(shell.files.empty());
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -11,6 +11,13 @@ int FakeShell::WriteAutostartEntry(const std::string& path, const AutostartEntry
     return 1;
 }
 
+bool FakeShell::AutostartEntryOutdated(const std::string& path, const AutostartEntry& entry) const {
+    const auto found = entries.find(path);
+    if (found == entries.end()) return false;
+    return found->second.program != entry.program ||
+           found->second.workingFolder != entry.workingFolder;
+}
+
 int FakeShell::DeleteAutostartEntry(const std::string& path) {
     if (!deleteSucceeds && files.count(path) != 0) return 0;
     files.erase(path);

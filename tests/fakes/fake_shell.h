@@ -20,6 +20,9 @@ public:
     std::string AutostartEntryPath() const override { return autostartPath; }
     int WriteAutostartEntry(const std::string& path, const AutostartEntry& entry) override;
     int DeleteAutostartEntry(const std::string& path) override;
+    // An entry is outdated when it starts another program or in another folder;
+    // a file this shell did not write is not its to judge.
+    bool AutostartEntryOutdated(const std::string& path, const AutostartEntry& entry) const override;
     bool FileExists(const std::string& path) const override { return files.count(path) != 0; }
     int OpenAddress(const std::string& address) override;
     std::string DriveDisplayName(char letter) const override;

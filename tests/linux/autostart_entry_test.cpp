@@ -1,6 +1,10 @@
 #include "platform/linux/autostart_entry.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "support/temp_dir.h"
 
@@ -31,13 +35,93 @@ TEST(DesktopEntryText, QuotesAndEscapesTheProgramPath) {
     }
 }
 
-TEST(DesktopEntryText, IsAnApplicationEntryWithNameAndFolder) {
+TEST(DesktopEntryText, IsAnApplicationEntryWithNameFolderAndIcon) {
     const std::string text = DesktopEntryText({"/o/m", "/o/\tdir\n", "Ostrel Monitor"});
     EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u);
     EXPECT_EQ(ValueOf(text, "Type"), "Application");
     EXPECT_EQ(ValueOf(text, "Name"), "Ostrel Monitor");
     EXPECT_EQ(ValueOf(text, "Path"), "/o/\\tdir\\n");
+    EXPECT_EQ(ValueOf(text, "Icon"), "ostrel-monitor");
     EXPECT_EQ(ValueOf(text, "Terminal"), "false");
+}
+
+TEST(DesktopEntryText, WritesAnInstalledCommandByItsName) {
+    EXPECT_EQ(ValueOf(DesktopEntryText({"ostrel-monitor", "/usr/bin/", "x"}), "Exec"), "ostrel-monitor");
+    // A name the Exec rules would read otherwise is quoted all the same.
+    EXPECT_EQ(ValueOf(DesktopEntryText({"my monitor", "/", "x"}), "Exec"), "\"my monitor\"");
+}
+
+// A PATH of folders inside a scratch folder, each holding what the test puts there.
+struct CommandFolders {
+    test::TempDir dir;
+    std::string executable(const std::string& relative) const {
+        const std::string path = dir.file(relative);
+        std::filesystem::create_directories(path.substr(0, path.rfind('/')));
+        dir.write(relative, "#!/bin/sh\n");
+        chmod(path.c_str(), 0755);
+        return path;
+    }
+};
+
+TEST(AutostartCommand, NamesTheProgramByCommandOnlyWhenThePathFindsIt) {
+    CommandFolders folders;
+    const std::string installed = folders.executable("usr/bin/ostrel-monitor");
+    const std::string build = folders.executable("build/bin/ostrel-monitor");
+    const std::string other = folders.executable("other/ostrel-monitor");
+    const std::string plain = folders.dir.file("plain");
+    mkdir(plain.c_str(), 0755);
+    folders.dir.write("plain/ostrel-monitor", "not executable");
+    const std::string linked = folders.dir.file("links");
+    mkdir(linked.c_str(), 0755);
+    ASSERT_EQ(symlink(installed.c_str(), (linked + "/ostrel-monitor").c_str()), 0);
+    const std::string usrBin = folders.dir.file("usr/bin");
+    const std::string otherFolder = folders.dir.file("other");
+    const std::string linkFolder = folders.dir.file("links");
+
+    const struct {
+        std::string program;
+        std::string path;
+        std::string expected;
+    } cases[] = {
+        {installed, "/nowhere:" + usrBin, "ostrel-monitor"},
+        {installed, usrBin + "/", "ostrel-monitor"},
+        // A link on the PATH to the program starts it too.
+        {installed, linkFolder, "ostrel-monitor"},
+        // A file that cannot run is passed over, as the shell would.
+        {installed, plain + ":" + usrBin, "ostrel-monitor"},
+        // Another program of the name comes first: only the full path is sure.
+        {installed, otherFolder + ":" + usrBin, installed},
+        {build, usrBin, build},
+        {build, "", build},
+        // Relative entries depend on the folder the entry starts in.
+        {installed, "usr/bin", installed},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AutostartCommand(c.program, c.path.c_str()), c.expected) << c.program << " on " << c.path;
+    }
+    EXPECT_EQ(AutostartCommand(installed, nullptr), installed);
+}
+
+TEST(DesktopEntryOutdated, WhenItStartsAnotherPlaceOrHasNoIcon) {
+    const AutostartEntry installed{"ostrel-monitor", "/usr/bin/", "Ostrel Monitor"};
+    const std::string current = DesktopEntryText(installed);
+    const std::string fromBuild = DesktopEntryText({"/src/build/bin/ostrel-monitor", "/src/build/bin/", "Ostrel Monitor"});
+    const struct {
+        const char* name;
+        std::string existing;
+        bool outdated;
+    } cases[] = {
+        {"as written now", current, false},
+        {"written by a build tree", fromBuild, true},
+        {"without an icon", "[Desktop Entry]\nExec=ostrel-monitor\n", true},
+        {"spaces around the equals sign", "[Desktop Entry]\nExec = ostrel-monitor\r\nIcon=x\n", false},
+        {"no Exec", "[Desktop Entry]\nIcon=ostrel-monitor\n", true},
+        {"Exec only in another group", "[Desktop Entry]\nIcon=i\n[Desktop Action x]\nExec=ostrel-monitor\n", true},
+        // The user switched it off in the desktop's settings: left as it is.
+        {"hidden", fromBuild + "Hidden=true\n", false},
+        {"disabled", "[Desktop Entry]\nExec=/old\nX-GNOME-Autostart-enabled=false\n", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DesktopEntryOutdated(c.existing, installed), c.outdated) << c.name;
 }
 
 TEST(WriteDesktopEntry, CreatesTheFolderAndOverwrites) {

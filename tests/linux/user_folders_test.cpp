@@ -32,6 +32,46 @@ TEST(BaseFolders, FollowTheXdgBaseDirectoryRule) {
     }
 }
 
+using Folders = std::vector<std::string>;
+
+TEST(DataDirsFrom, TakesTheAbsoluteEntriesInOrderElseTheDefault) {
+    const Folders standard{"/usr/local/share", "/usr/share"};
+    const struct {
+        const char* value;
+        Folders expected;
+    } cases[] = {
+        {nullptr, standard},
+        {"", standard},
+        {"/opt/x/share", {"/opt/x/share"}},
+        {"/a/:/b//:/c", {"/a", "/b", "/c"}},
+        {"relative:/b::", {"/b"}},
+        {"relative:also/relative", standard},
+        {":", standard},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DataDirsFrom(c.value), c.expected) << (c.value ? c.value : "(null)");
+}
+
+TEST(SharedDataFoldersFor, AddsTheShareFolderOfTheExecutablesPrefix) {
+    const struct {
+        const char* dataDirs;
+        const char* executable;
+        Folders expected;
+    } cases[] = {
+        // An installed command: its prefix is already among the defaults.
+        {nullptr, "/usr/bin/ostrel-monitor", {"/usr/local/share", "/usr/share"}},
+        // Installed below another prefix: that prefix's data is looked for last.
+        {nullptr, "/opt/ostrel/bin/ostrel-monitor", {"/usr/local/share", "/usr/share", "/opt/ostrel/share"}},
+        {"/x", "/home/u/.local/bin/ostrel-monitor", {"/x", "/home/u/.local/share"}},
+        // Not in a bin folder (a build tree, a copied program): nothing is guessed.
+        {"/x", "/home/u/src/build/release/ostrel-monitor", {"/x"}},
+        {"/x", "/bin/ostrel-monitor", {"/x"}},
+        {"/x", "", {"/x"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SharedDataFoldersFor(c.dataDirs, c.executable), c.expected) << c.executable;
+    }
+}
+
 TEST(FolderOf, KeepsTheTrailingSeparator) {
     const struct {
         const char* path;

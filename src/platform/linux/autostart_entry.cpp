@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/linux/user_folders.h"
 
@@ -41,6 +42,52 @@ std::string QuotedExecArgument(const std::string& argument) {
     return EscapeValue(out);
 }
 
+// A command name of these characters needs no quoting in an Exec value.
+bool IsPlainCommandName(const std::string& program) {
+    if (program.empty()) return false;
+    for (char c : program) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+std::string ExecValue(const std::string& program) {
+    return IsPlainCommandName(program) ? program : QuotedExecArgument(program);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first, second;
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The value of `key` in the [Desktop Entry] group; `found` says whether it has one.
+std::string_view ValueIn(std::string_view text, std::string_view key, bool& found) {
+    found = false;
+    bool inEntryGroup = false;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.front() == '[') {
+            inEntryGroup = line == "[Desktop Entry]";
+            continue;
+        }
+        if (!inEntryGroup || line.substr(0, key.size()) != key) continue;
+        std::string_view rest = line.substr(key.size());
+        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        if (rest.empty() || rest.front() != '=') continue;
+        rest.remove_prefix(1);
+        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        found = true;
+        return rest;
+    }
+    return {};
+}
+
 int MakeFolders(const std::string& folder) {
     if (folder.empty() || PathExists(folder)) return 1;
     std::string parent = folder;
@@ -65,11 +112,47 @@ std::string DesktopEntryText(const AutostartEntry& entry) {
     text += "Type=Application\n";
     text += "Version=1.0\n";
     text += "Name=" + EscapeValue(entry.description) + "\n";
-    text += "Exec=" + QuotedExecArgument(entry.program) + "\n";
+    text += "Exec=" + ExecValue(entry.program) + "\n";
     if (!entry.workingFolder.empty()) text += "Path=" + EscapeValue(entry.workingFolder) + "\n";
+    // The icon theme's name of the program icon, which the package installs.
+    text += "Icon=ostrel-monitor\n";
     text += "Terminal=false\n";
     text += "X-GNOME-Autostart-enabled=true\n";
     return text;
+}
+
+std::string AutostartCommand(const std::string& program, const char* searchPath) {
+    const size_t slash = program.rfind('/');
+    if (slash == std::string::npos || searchPath == nullptr) return program;
+    const std::string name = program.substr(slash + 1);
+    const std::string_view folders = searchPath;
+    size_t start = 0;
+    while (start <= folders.size()) {
+        size_t end = folders.find(':', start);
+        if (end == std::string_view::npos) end = folders.size();
+        // An empty or relative PATH entry depends on the folder the desktop
+        // starts the entry in; it never names the installed command.
+        const std::string_view folder = folders.substr(start, end - start);
+        start = end + 1;
+        if (folder.empty() || folder.front() != '/') continue;
+        const std::string candidate = std::string(folder) + "/" + name;
+        if (access(candidate.c_str(), X_OK) != 0) continue;
+        // The first hit is what the name starts: this program, or another one.
+        return SameFile(candidate, program) ? name : program;
+    }
+    return program;
+}
+
+bool DesktopEntryOutdated(const std::string& existing, const AutostartEntry& entry) {
+    bool found = false;
+    const std::string_view hidden = ValueIn(existing, "Hidden", found);
+    if (found && hidden == "true") return false;
+    const std::string_view enabled = ValueIn(existing, "X-GNOME-Autostart-enabled", found);
+    if (found && enabled == "false") return false;
+    const std::string_view exec = ValueIn(existing, "Exec", found);
+    if (!found || exec != ExecValue(entry.program)) return true;
+    ValueIn(existing, "Icon", found);
+    return !found;
 }
 
 int WriteDesktopEntry(const std::string& path, const AutostartEntry& entry) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace ostrel {
@@ -42,6 +43,37 @@ std::string ConfigHomeFrom(const char* xdgConfigHome, const char* home) {
 
 std::string DataHomeFrom(const char* xdgDataHome, const char* home) {
     return BaseFolderFrom(xdgDataHome, home, "/.local/share");
+}
+
+std::vector<std::string> DataDirsFrom(const char* xdgDataDirs) {
+    std::vector<std::string> folders;
+    const std::string value = xdgDataDirs != nullptr ? xdgDataDirs : "";
+    size_t start = 0;
+    while (start <= value.size()) {
+        size_t end = value.find(':', start);
+        if (end == std::string::npos) end = value.size();
+        const std::string entry = value.substr(start, end - start);
+        // Relative entries are invalid by the same rules and are skipped.
+        if (!entry.empty() && entry[0] == '/') folders.push_back(WithoutTrailingSlashes(entry));
+        start = end + 1;
+    }
+    if (folders.empty()) folders = {"/usr/local/share", "/usr/share"};
+    return folders;
+}
+
+std::vector<std::string> SharedDataFoldersFor(const char* xdgDataDirs,
+                                              const std::string& executablePath) {
+    std::vector<std::string> folders = DataDirsFrom(xdgDataDirs);
+    const std::string exeFolder = FolderOf(executablePath);
+    constexpr std::string_view kBin = "/bin/";
+    if (exeFolder.size() > kBin.size() &&
+        exeFolder.compare(exeFolder.size() - kBin.size(), kBin.size(), kBin) == 0) {
+        const std::string prefixShare = exeFolder.substr(0, exeFolder.size() - kBin.size()) + "/share";
+        bool listed = false;
+        for (const std::string& folder : folders) listed = listed || folder == prefixShare;
+        if (!listed) folders.push_back(prefixShare);
+    }
+    return folders;
 }
 
 std::string UserConfigHome() { return ConfigHomeFrom(std::getenv("XDG_CONFIG_HOME"), HomeFolder()); }

@@ -20,9 +20,11 @@ public:
     std::string ExecutableFolder() const override;
     std::string UserConfigFolder() const override;
     std::string UserDataFolder() const override;
+    std::vector<std::string> SharedDataFolders() const override;
     std::string AutostartEntryPath() const override;
     int WriteAutostartEntry(const std::string& path, const AutostartEntry& entry) override;
     int DeleteAutostartEntry(const std::string& path) override;
+    bool AutostartEntryOutdated(const std::string& path, const AutostartEntry& entry) const override;
     bool FileExists(const std::string& path) const override;
     int OpenAddress(const std::string& address) override;
     std::string DriveDisplayName(char letter) const override;
