@@ -7,10 +7,16 @@ endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ostrel-monitor)
 set(CPACK_PACKAGE_VENDOR "Ostrel Monitor")
-set(CPACK_PACKAGE_CONTACT "Ostrel Monitor maintainers <maintainers@users.noreply.c-seed-4a59badf.example>")
+set(CPACK_PACKAGE_CONTACT "${OSTREL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "skinnable desktop system monitor")
-set(CPACK_PACKAGE_DESCRIPTION
-  "One small frameless window on the desktop shows live system values through a skin: processor load, memory and swap, disk activity and space, network traffic and addresses, battery, the clock, and the user and computer names.")
+# Lines of the extended description stay under 80 columns, as Debian asks.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "One small frameless window on the desktop shows live system values through"
+  "a skin: processor load, memory and swap, disk activity and space, network"
+  "traffic and addresses, battery, the clock, and the user and computer names."
+  "A skin is a folder with a skin.ini file and its images; six skins ship with"
+  "the program, and ostrel-skinshot previews and checks new ones.")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${OSTREL_PROJECT_ADDRESS}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

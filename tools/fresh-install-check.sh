@@ -27,20 +27,20 @@ in_root apt-get -qq update
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends --reinstall "/tmp/$name" >/dev/null
 
 status=0
-for exe in "$root"/usr/lib/ostrel-monitor/*; do
-  [ -f "$exe" ] && [ -x "$exe" ] || continue
-  if in_root ldd "/usr/lib/ostrel-monitor/$(basename "$exe")" | grep 'not found'; then
-    echo "FAIL: $(basename "$exe") has unresolved libraries" >&2
+for name in ostrel-monitor ostrel-skinshot; do
+  [ -x "$root/usr/bin/$name" ] || continue
+  if in_root ldd "/usr/bin/$name" | grep 'not found'; then
+    echo "FAIL: $name has unresolved libraries" >&2
     status=1
   fi
 done
 if [ -x "$root/usr/bin/ostrel-skinshot" ]; then
   in_root sh -c ': >/tmp/no-values && QT_QPA_PLATFORM=offscreen ostrel-skinshot --values /tmp/no-values \
-      /usr/lib/ostrel-monitor/skin/Default/skin.ini /tmp/default.png' ||
+      /usr/share/ostrel-monitor/skin/Default/skin.ini /tmp/default.png' ||
     { echo "FAIL: ostrel-skinshot could not draw the Default skin" >&2; status=1; }
 fi
 
-# The monitor finds its folder through /proc and draws on this machine's X server,
+# The monitor finds its skins in /usr/share and draws on this machine's X server,
 # whose socket the root borrows.
 xvfb_pid="" monitor_pid=""
 cleanup() {
@@ -66,7 +66,7 @@ rm -rf "$root/root/.config/Ostrel Monitor"
 chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$display" \
   XDG_RUNTIME_DIR=/tmp/runtime-root ostrel-monitor >"$root.monitor.log" 2>&1 &
 monitor_pid=$!
-want=$(identify -format '%wx%h' "$root/usr/lib/ostrel-monitor/skin/Default/background.png")
+want=$(identify -format '%wx%h' "$root/usr/share/ostrel-monitor/skin/Default/background.png")
 shown=""
 for _ in $(seq 1 100); do
   for id in $(DISPLAY=$display xdotool search --onlyvisible --pid "$monitor_pid" 2>/dev/null); do

@@ -7,7 +7,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 theme=$root/data/icons/hicolor
 svg=$theme/scalable/apps/ostrel-monitor.svg
 command -v rsvg-convert >/dev/null || { echo "rsvg-convert missing: apt-get install librsvg2-bin" >&2; exit 1; }
-for size in 16 32 48 128; do
+# Every fixed size the hicolor theme has a folder for (its index.theme), so no
+# desktop has to scale the icon.
+for size in 16 22 24 32 36 48 64 72 96 128 192 256 512; do
   out=$theme/${size}x${size}/apps/ostrel-monitor.png
   mkdir -p "$(dirname "$out")"
   # Rendering the vector at each size keeps small sizes sharper than scaling the big one.

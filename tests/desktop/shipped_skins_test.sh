@@ -6,7 +6,8 @@
 # values, so their areas are left out of the comparison.
 set -euo pipefail
 source "$(dirname "$0")/lib/monitor.sh" "${1:-}"
-fixtures=$(cd "$(dirname "$0")/../fixtures/shipped_skins" && pwd)
+# The golden frames are the gallery of shipped skins.
+gallery=$(cd "$(dirname "$0")/../../docs/images/skins" && pwd)
 left=40
 top=40
 # The compositor's blending may round an edge pixel by a step or two.
@@ -30,7 +31,7 @@ checked=0
 for ini in "$MONITOR_BIN"/skin/*/*.ini; do
     setting=${ini#"$MONITOR_BIN/skin/"}
     name=$(dirname "$setting")-$(basename "$setting" .ini)
-    golden=$fixtures/$name.png
+    golden=$gallery/$name.png
     [ -f "$golden" ] || desktop_fail "no golden frame for $setting"
     read -r w h <<<"$(identify -format '%w %h' "$golden")"
     expected=$DESKTOP_DIR/$name-expected.png

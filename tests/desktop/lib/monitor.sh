@@ -24,6 +24,8 @@
 # pin the window's place to the pixel, and one inside.
 MONITOR_SKIN_PROBES="0,150 116,0 116,139"
 MONITOR_BIN=${1:?folder of the built programs}
+# The program's skins: beside the executable in a build tree.
+MONITOR_SKINS=${MONITOR_SKINS:-$MONITOR_BIN/skin}
 MONITOR_PID=""
 MONITOR_STATUS=""
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
@@ -56,7 +58,7 @@ monitor_window_of_size() {  # WIDTH HEIGHT
 
 monitor_window() {
     local size
-    size=$(identify -format '%w %h' "$MONITOR_BIN/skin/Default/background.png")
+    size=$(identify -format '%w %h' "$MONITOR_SKINS/Default/background.png")
     desktop_wait 20 monitor_window_of_size $size || return 1
     monitor_window_of_size $size
 }
@@ -95,7 +97,7 @@ monitor_setting() {
 # Premultiplying and the window's "over" as the compositor does them.
 monitor_skin_pixel() {  # X Y [R G B below]
     local r g b a
-    read -r r g b a < <(convert "$MONITOR_BIN/skin/Default/background.png" \
+    read -r r g b a < <(convert "$MONITOR_SKINS/Default/background.png" \
         -crop "1x1+$1+$2" +repage -depth 8 txt:- |
         sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p')
     local br=${3:-0} bg=${4:-0} bb=${5:-255}
