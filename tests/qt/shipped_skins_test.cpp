@@ -1,5 +1,6 @@
 // The skins in skin/ as a user gets them: the skin check accepts every one of
-// their sections, and each draws its golden frame from the fixed values.
+// their sections, and each draws its golden frame from the fixed values. The
+// golden frames are the README's gallery, so the gallery shows what ships.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -23,7 +24,7 @@ constexpr int kSmoothedReach = 2;
 struct ShippedSkin {
     QString folder;  // "Clock"
     QString ini;     // absolute path of its skin.ini or other .ini
-    QString golden;  // the expected frame, "Clock-night.png" for Clock/night.ini
+    QString golden;  // the expected frame, <gallery>/Clock-night.png for Clock/night.ini
 };
 
 std::vector<ShippedSkin> ShippedSkins() {
@@ -34,9 +35,8 @@ std::vector<ShippedSkin> ShippedSkins() {
         for (const QFileInfo& ini :
              QDir(folder.filePath()).entryInfoList({"*.ini"}, QDir::Files, QDir::Name)) {
             const QString name = folder.fileName() + "-" + ini.completeBaseName() + ".png";
-            skins.push_back(
-                {folder.fileName(), ini.absoluteFilePath(),
-                 QString::fromStdString(test::FixturePath("shipped_skins/" + name.toStdString()))});
+            skins.push_back({folder.fileName(), ini.absoluteFilePath(),
+                             QStringLiteral(OSTREL_SKIN_GALLERY "/") + name});
         }
     }
     return skins;
