@@ -9,7 +9,7 @@ peer=1
 if [ "${1:-}" = "--no-peer" ]; then peer=0; shift; fi
 
 bash scripts/install-deps.sh --bench
-bash scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
+bash scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DOSTREL_BUILD_TESTS=ON -DOSTREL_BUILD_BENCH=ON
 
 for program in build/release/bin/*_bench; do
     echo "== $(basename "$program")"

@@ -1,33 +1,46 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the desktop runs need.
-# Safe to run again: packages already present are skipped by apt-get.
-# With --bench it also installs the peers that bench/compare-peer runs.
+# Installs the Debian packages the project needs. Safe to run again: packages
+# already present are skipped.
+#   install-deps.sh           what building and running the monitor need
+#                             (scripts/run.sh), the private headless desktop included
+#   install-deps.sh --test    that and everything the tests need (scripts/test.sh)
+#   install-deps.sh --bench   that and the benchmarks with the peers that
+#                             bench/compare-peer runs
 set -euo pipefail
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
+# Building the monitor, its preview tool and manual pages.
 BUILD_PKGS=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config scdoc
   qt6-base-dev libqt6svg6 qt6-image-formats-plugins libxcb-keysyms1-dev libxcb-xinput-dev libxcb-xfixes0-dev libxcb-shape0-dev libxcb1-dev libfontconfig-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev llvm
 )
 # The faces the program draws in: one list, shared with the .deb's dependencies.
 root=$(cd "$(dirname "$0")/.." && pwd)
 mapfile -t FONT_PKGS < <(sed -n '/# font packages begin/,/# font packages end/{/#/d;s/^ *//;p}' \
   "$root/cmake/FontPackages.cmake")
 BUILD_PKGS+=("${FONT_PKGS[@]}")
-DESKTOP_PKGS=(
-  xvfb xdotool x11-utils x11-xserver-utils imagemagick openbox xcompmgr hsetroot trayer
-  dpkg-dev file procps iproute2
-  desktop-file-utils appstream librsvg2-bin
+# The private headless desktop that run.sh starts when there is no display.
+RUN_PKGS=(
+  xvfb xdotool x11-utils imagemagick openbox xcompmgr hsetroot trayer file procps
 )
-
+# The test suites, the sanitizer and fuzz builds, the desktop and package tests.
+TEST_PKGS=(
+  git libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev llvm
+  x11-xserver-utils iproute2
+  dpkg-dev lintian desktop-file-utils appstream librsvg2-bin
+)
 BENCH_PKGS=(conky-std gkrellm)
 
-wanted=("${BUILD_PKGS[@]}" "${DESKTOP_PKGS[@]}")
-if [ "${1:-}" = "--bench" ]; then wanted+=("${BENCH_PKGS[@]}"); fi
+wanted=("${BUILD_PKGS[@]}" "${RUN_PKGS[@]}")
+case "${1:-}" in
+  "") ;;
+  --test) wanted+=("${TEST_PKGS[@]}") ;;
+  --bench) wanted+=("${TEST_PKGS[@]}" "${BENCH_PKGS[@]}") ;;
+  *) echo "usage: install-deps.sh [--test | --bench]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the monitor and starts it; it comes up with
+# Installs what building and running need (not the test tools), builds the
+# monitor without its tests and benchmarks, and starts it; it comes up with
 # the Default skin until the user picks another. Without a display (DISPLAY
 # unset) the monitor runs for a few seconds on a private headless desktop
 # instead, and a screenshot of it is written.
@@ -7,7 +8,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/install-deps.sh
-bash scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
+bash scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DOSTREL_BUILD_TESTS=OFF \
+  -DOSTREL_BUILD_BENCH=OFF
 bin=$root/build/release/bin
 
 if [ -n "${DISPLAY:-}" ]; then

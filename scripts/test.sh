@@ -6,10 +6,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 jobs=${OSTREL_JOBS:-$(nproc)}
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --test
 
 echo "== Release build"
-bash scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
+# The tests and benchmarks on, whatever an earlier run.sh left in the tree's cache.
+bash scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DOSTREL_BUILD_TESTS=ON \
+  -DOSTREL_BUILD_BENCH=ON
 echo "== Release tests"
 # The soak run takes ten minutes and has its own command (see the README).
 ctest --test-dir build/release --output-on-failure -j "$jobs" -LE 'desktop|soak'
