@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "skin/function_code.h"
+#include "metrics/function_code.h"
 
 namespace {
 
