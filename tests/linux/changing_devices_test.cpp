@@ -16,7 +16,7 @@
 #include "metrics/network_interfaces.h"
 #include "metrics/sampling_cadence.h"
 #include "platform/linux/linux_system_info.h"
-#include "support/child_process.h"
+#include "support/posix/child_process.h"
 #include "support/fresh_store.h"
 #include "support/temp_dir.h"
 

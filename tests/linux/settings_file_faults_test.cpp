@@ -13,7 +13,7 @@
 
 #include "platform/linux/posix_file_system.h"
 #include "shell/settings_file.h"
-#include "support/child_process.h"
+#include "support/posix/child_process.h"
 #include "support/temp_dir.h"
 
 namespace ostrel::test {
