@@ -1,6 +1,7 @@
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 (the posix thread
-# model, which std::thread and std::mutex need). The runtime is linked
-# statically so the executables run on a Windows that has none of MinGW's DLLs.
+# model, which std::thread and std::mutex need). What every Windows build
+# gets (wide calls, the oldest system, the static runtime) is in the project's
+# CMakeLists.txt, so a native MinGW build on Windows gets it too.
 #   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -15,11 +16,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Wide-character Win32 calls throughout, and Windows 10 as the oldest system.
-add_compile_definitions(UNICODE _UNICODE _WIN32_WINNT=0x0A00 WINVER=0x0A00 NOMINMAX
-                        WIN32_LEAN_AND_MEAN)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # Built executables run on this machine through Wine: CTest, test discovery and
 # custom commands all go through the emulator. Wine64 comes without the `wine`

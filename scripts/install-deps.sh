@@ -31,6 +31,9 @@ TEST_PKGS=(
   clang libclang-rt-14-dev llvm
   x11-xserver-utils iproute2
   dpkg-dev lintian desktop-file-utils appstream librsvg2-bin
+  # The Windows tree: the MinGW-w64 cross compiler (posix threads) and Wine to
+  # run its tests; GoogleTest is built for it from the googletest sources.
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine64
 )
 BENCH_PKGS=(conky-std gkrellm)
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the Release and the sanitizer trees, and runs
-# every test (unit, Linux readers, Qt drawing, desktop) with CTest.
+# Installs what is needed, builds the Release, the sanitizer and the Windows
+# trees, and runs every test (unit, Linux readers, Qt drawing, desktop, and the
+# Windows executables under Wine) with CTest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -17,14 +18,42 @@ echo "== Release tests"
 ctest --test-dir build/release --output-on-failure -j "$jobs" -LE 'desktop|soak'
 ctest --test-dir build/release --output-on-failure -L desktop
 
+# With cores to spare the Windows tree builds and runs beside the sanitizer
+# tree (after the desktop tests, whose timing it must not disturb); on a small
+# machine it runs after it.
+windows_pid=""
+if [ "$jobs" -ge 4 ]; then
+  half=$((jobs / 2))
+  windows_log=$(mktemp /tmp/ostrel-windows-test.XXXXXX.log)
+  OSTREL_JOBS=$half bash scripts/windows-test.sh >"$windows_log" 2>&1 &
+  windows_pid=$!
+  # A failure in the sanitizer run ends this script; the Windows run goes with it.
+  trap '[ -z "$windows_pid" ] || kill "$windows_pid" 2>/dev/null || true' EXIT
+  jobs=$((jobs - half))
+fi
+
 echo "== Sanitizer build (ASan + UBSan)"
-bash scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_SANITIZE=ON \
-  -DOSTREL_BUILD_BENCH=OFF
+OSTREL_JOBS=$jobs bash scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DOSTREL_SANITIZE=ON -DOSTREL_BUILD_BENCH=OFF
 echo "== Sanitizer tests"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE 'desktop|soak'
+
+if [ -n "$windows_pid" ]; then
+  windows_rc=0
+  wait "$windows_pid" || windows_rc=$?
+  windows_pid=""
+  cat "$windows_log"
+  rm -f "$windows_log"
+  if [ "$windows_rc" -ne 0 ]; then
+    echo "Windows tests failed."
+    exit "$windows_rc"
+  fi
+else
+  bash scripts/windows-test.sh
+fi
 
 if [ -x scripts/fuzz-smoke.sh ]; then
   echo "== Fuzz targets (short runs)"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "support/temp_dir.h"
 
 namespace ostrel::test {

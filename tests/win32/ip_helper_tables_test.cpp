@@ -34,21 +34,24 @@ TEST(IpHelperTables, InterfaceRowTakesTheFieldsTheSamplersRead) {
     EXPECT_EQ(std::string(row.description.data(), row.descriptionLength),
               "Intel(R) Ethernet \xE6\x97\xA5\xE6\x9C\xAC ");
     EXPECT_EQ(row.speed, 1'000'000'000u);
+    MIB_IF_ROW2 down = SampleRow();
+    down.TransmitLinkSpeed = 0;
+    EXPECT_EQ(InterfaceRowFrom(down).speed, LinkSpeedUnknown);
     EXPECT_EQ(row.operStatus, OperStatusOperational);
-    EXPECT_EQ(row.outOctets, 0x10u);  // the low 32 bits, as the rates compare them
+    EXPECT_EQ(row.outOctets, 0x1'0000'0010ull);  // past 2^32, kept whole
     EXPECT_EQ(row.inOctets, 123u);
 }
 
-TEST(IpHelperTables, LongValuesAreCutToWhatTheRowHolds) {
+TEST(IpHelperTables, LongAddressesAndDescriptionsAreCutToWhatTheRowHolds) {
     MIB_IF_ROW2 source = SampleRow();
     source.PhysicalAddressLength = 20;  // an address longer than the row keeps
-    source.TransmitLinkSpeed = 25'000'000'000ull;
+    source.TransmitLinkSpeed = 25'000'000'000ull;  // beyond 32 bits
     // 200 characters of three UTF-8 bytes each: cut at a character's end.
     std::wstring long_text(200, L'\u65E5');
     std::wcscpy(source.Description, long_text.c_str());
     const InterfaceRow row = InterfaceRowFrom(source);
     EXPECT_EQ(row.physAddrLength, 8u);
-    EXPECT_EQ(row.speed, 0xFFFFFFFFu);
+    EXPECT_EQ(row.speed, 25'000'000'000ull);
     EXPECT_EQ(row.descriptionLength, 255u);
 }
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "platform/win32/ip_helper_tables.h"
 #include "platform/win32/nt_processor_times.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "platform/win32/wide_text.h"
 
 namespace ostrel {
@@ -32,10 +32,12 @@ InterfaceRow InterfaceRowFrom(const MIB_IF_ROW2& row) {
     std::memcpy(out.description.data(), kept.data(), kept.size());
     out.descriptionLength = static_cast<uint32_t>(kept.size());
 
-    out.speed = static_cast<uint32_t>(std::min<ULONG64>(row.TransmitLinkSpeed, 0xFFFFFFFFu));
+    // A link that is down reports no speed (0), some drivers the largest value.
+    const ULONG64 speed = row.TransmitLinkSpeed;
+    out.speed = speed == 0 || speed == ~ULONG64{0} ? LinkSpeedUnknown : speed;
     out.operStatus = OperStatusFrom(row.OperStatus);
-    out.outOctets = static_cast<uint32_t>(row.OutOctets);
-    out.inOctets = static_cast<uint32_t>(row.InOctets);
+    out.outOctets = row.OutOctets;
+    out.inOctets = row.InOctets;
     return out;
 }
 

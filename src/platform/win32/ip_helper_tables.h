@@ -11,10 +11,8 @@
 
 namespace ostrel {
 
-// One row of the system's interface table as the samplers take it: the
-// 64-bit counters cut to the low 32 bits they compare (a difference of the
-// low bits is right across a wrap), the link speed held at 2^32 - 1 bit/s,
-// the description in UTF-8.
+// One row of the system's interface table as the samplers take it, with the
+// 64-bit byte counters and link speed, and the description in UTF-8.
 InterfaceRow InterfaceRowFrom(const MIB_IF_ROW2& row);
 
 // The operational status in the older table's numbers, which the samplers

@@ -6,8 +6,7 @@
 
 #include <ctime>
 
-#include "metrics/metric_store.h"
-#include "metrics/utf8_text.h"
+#include "base/utf8_text.h"
 #include "platform/win32/ip_helper_tables.h"
 #include "platform/win32/nt_processor_times.h"
 #include "platform/win32/wide_text.h"
