@@ -133,5 +133,45 @@ TEST(Win32FileSystem, ListFolderGivesSortedUtf8Names) {
     EXPECT_EQ(files.FileExists(dir.file(kSkinFolder)), 0);
 }
 
+TEST(Win32FileSystem, ResolvePathGivesTheSystemsNameWithForwardSlashes) {
+    TempDir dir;
+    dir.write(kSkinFolder + "/skin.ini", "");
+    Win32FileSystem files;
+    std::string folder;
+    ASSERT_EQ(files.ResolvePath(dir.path(), folder), 1);
+    EXPECT_EQ(folder.find('\\'), std::string::npos) << folder;
+    EXPECT_EQ(folder.rfind("//?/", 0), std::string::npos) << folder;
+    std::string resolved = "stale";
+    ASSERT_EQ(files.ResolvePath(dir.path() + "\\" + kSkinFolder + "/../" + kSkinFolder +
+                                    "/./skin.ini",
+                                resolved),
+              1);
+    EXPECT_EQ(resolved, folder + "/" + kSkinFolder + "/skin.ini");
+    EXPECT_EQ(files.ResolvePath(dir.file("missing.ini"), resolved), 0);
+    EXPECT_TRUE(resolved.empty());
+}
+
+TEST(Win32FileSystem, WritingThroughALinkReplacesTheFileItLeadsTo) {
+    TempDir dir;
+    const std::string target = dir.write("elsewhere/settings.ini", "old");
+    const std::string link = dir.file("settings.ini");
+    if (!CreateSymbolicLinkW(WidePath(link).c_str(), WidePath(target).c_str(),
+                             SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+        GTEST_SKIP() << "this account may not make links (error " << GetLastError() << ")";
+    }
+    Win32FileSystem files;
+    std::string resolved;
+    std::string resolvedTarget;
+    ASSERT_EQ(files.ResolvePath(target, resolvedTarget), 1);
+    // Wine makes a Unix link that its file calls can neither open as a link nor
+    // follow to where it leads.
+    if (files.ResolvePath(link, resolved) != 1 || resolved != resolvedTarget) {
+        GTEST_SKIP() << "the system does not resolve links here";
+    }
+    ASSERT_EQ(files.WriteFileAtomic(link, "new"), 1);
+    EXPECT_EQ(ReadWholeFile(target), "new");
+    EXPECT_TRUE(GetFileAttributesW(WidePath(link).c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 }  // namespace
 }  // namespace ostrel::test

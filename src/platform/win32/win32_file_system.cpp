@@ -29,6 +29,41 @@ DWORD AttributesOf(const std::string& path) {
     return info.dwFileAttributes;
 }
 
+// The path the system knows the file or folder by, every link, "." and ".."
+// resolved; empty when the path reaches nothing.
+std::wstring FinalPathOf(const std::wstring& path) {
+    Win32Handle file(CreateFileW(path.c_str(), 0,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.valid()) return {};
+    std::wstring final(MAX_PATH, L'\0');
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const DWORD length = GetFinalPathNameByHandleW(
+            file.get(), final.data(), static_cast<DWORD>(final.size()),
+            FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0) return {};
+        if (length < final.size()) {
+            final.resize(length);
+            break;
+        }
+        final.resize(length + 1);  // the size asked for, with its terminator
+    }
+    // The answer comes in the long-path form; the program's paths do without it.
+    if (final.rfind(L"\\\\?\\UNC\\", 0) == 0) return L"\\" + final.substr(7);
+    if (final.rfind(L"\\\\?\\", 0) == 0) return final.substr(4);
+    return final;
+}
+
+// The file a write to path lands in: where a link leads, so that a settings
+// file the user keeps as a link to another place stays one. A link that
+// leads nowhere is replaced itself.
+std::wstring WriteTargetOf(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == kNoAttributes || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return path;
+    const std::wstring target = FinalPathOf(path);
+    return target.empty() ? path : target;
+}
+
 std::wstring FolderOf(const std::wstring& path) {
     const std::size_t slash = path.find_last_of(L'\\');
     return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash);
@@ -98,7 +133,9 @@ FileReadStatus Win32FileSystem::ReadFile(const std::string& path, std::size_t ma
     const std::wstring wide = WidePath(path);
     if (wide.empty()) return FileReadStatus::Failed;
     // Other programs may hold the file open for writing (an editor saving a
-    // skin): reading it must not be refused for that.
+    // skin): reading it must not be refused for that. Opening never waits (a
+    // pipe that is busy fails at once), and only a file on a disk is read, not
+    // a pipe, a console or another device a skin may name.
     Win32Handle file(CreateFileW(wide.c_str(), GENERIC_READ,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -130,9 +167,11 @@ FileReadStatus Win32FileSystem::ReadFile(const std::string& path, std::size_t ma
 }
 
 int Win32FileSystem::WriteFileAtomic(const std::string& path, std::string_view bytes) {
-    const std::wstring wide = WidePath(path);
     // A folder is never replaced by a file, whatever a move would allow.
-    if (wide.empty() || FolderExists(path)) return 0;
+    if (path.empty() || FolderExists(path)) return 0;
+    // The temporary file goes beside the target, so the move replaces the
+    // target itself and never the link that leads to it.
+    const std::wstring wide = WriteTargetOf(WidePath(path));
     std::wstring tempPath;
     Win32Handle temp(CreateTempBeside(wide, tempPath));
     if (!temp.valid()) return 0;
@@ -169,6 +208,16 @@ int Win32FileSystem::FileExists(const std::string& path) const {
 int Win32FileSystem::FolderExists(const std::string& path) const {
     const DWORD attributes = AttributesOf(path);
     return attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
+}
+
+int Win32FileSystem::ResolvePath(const std::string& path, std::string& resolved) const {
+    resolved.clear();
+    const std::wstring wide = WidePath(path);
+    if (wide.empty()) return 0;
+    const std::wstring final = FinalPathOf(wide);
+    if (final.empty()) return 0;
+    resolved = ProgramPath(final);
+    return 1;
 }
 
 int Win32FileSystem::ListFolder(const std::string& path, std::vector<std::string>& names) const {

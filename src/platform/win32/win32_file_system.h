@@ -13,6 +13,7 @@ public:
     int CreateFolders(const std::string& path) override;
     int FileExists(const std::string& path) const override;
     int FolderExists(const std::string& path) const override;
+    int ResolvePath(const std::string& path, std::string& resolved) const override;
     int ListFolder(const std::string& path, std::vector<std::string>& names) const override;
 };
 
