@@ -31,6 +31,7 @@ startup_item a Return
 grep -qx "Exec=\"$(cd "$MONITOR_BIN" && pwd -P)/ostrel-monitor\"" "$entry" ||
     desktop_fail "the entry does not start the program: $(cat "$entry")"
 grep -qx "Name=Ostrel Monitor" "$entry" || desktop_fail "the entry is not named after the program"
+grep -qx "Icon=ostrel-monitor" "$entry" || desktop_fail "the entry has no icon: $(cat "$entry")"
 startup_item d Escape
 [ -f "$entry" ] || desktop_fail "the entry was deleted after No"
 startup_item d Return
