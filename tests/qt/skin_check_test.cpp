@@ -151,29 +151,31 @@ TEST(SkinCheck, WarnsOfWhatASkinGoesWithoutAndKeepsIt) {
              ": Author: Check",
              ": read as UTF-8",
              ":3: [Information] accepted",
-             ":6: warning: Description=readme.txt: no such file in the skin, so the skin "
+             ":6: warning: Url=ftp://example.org/skins: the link opens nothing; http, https and "
+             "mailto addresses open, and www. or host names as http pages",
+             ":7: warning: Description=readme.txt: no such file in the skin, so the skin "
              "information shows no description",
-             ":7: warning: Icon=icon.ico: no such file in the skin",
-             ":9: [Background] accepted",
-             ":11: warning: MaskBitmap=mask.png: no such file in the skin",
-             ":13: [LabelCalibri] accepted",
-             ":15: warning: FontName=Calibri is not installed: drawn in Carlito, its stand-in",
-             ":16: warning: TextColour is no key of Label sections and is ignored; TextColor was "
+             ":8: warning: Icon=icon.ico: no such file in the skin",
+             ":10: [Background] accepted",
+             ":12: warning: MaskBitmap=mask.png: no such file in the skin",
+             ":14: [LabelCalibri] accepted",
+             ":16: warning: FontName=Calibri is not installed: drawn in Carlito, its stand-in",
+             ":17: warning: TextColour is no key of Label sections and is ignored; TextColor was "
              "meant?",
-             ":18: [LabelUnknownFace] accepted",
-             ":20: warning: FontName=No Such Face Anywhere is not installed and has no stand-in: "
+             ":19: [LabelUnknownFace] accepted",
+             ":21: warning: FontName=No Such Face Anywhere is not installed and has no stand-in: "
              "drawn in *, the closest installed face",
-             ":23: [PictureMissing] accepted",
-             ":25: warning: Bitmap=../Golden/missing.png: no such file in the skin",
-             ":27: [PictureBroken] accepted",
-             ":29: warning: Image=broken.png: the file does not load",
-             ":31: [GraphLine] accepted",
-             ":31: warning: a line graph joins GraphCount samples and needs 2 or more; this one "
+             ":24: [PictureMissing] accepted",
+             ":26: warning: Bitmap=../Golden/missing.png: no such file in the skin",
+             ":28: [PictureBroken] accepted",
+             ":30: warning: Image=broken.png: the file does not load",
+             ":32: [GraphLine] accepted",
+             ":32: warning: a line graph joins GraphCount samples and needs 2 or more; this one "
              "has 1 (GraphCount is 1 when not written, and always 1 for the disk space "
              "functions), so it draws nothing",
-             ":36: [GraphLineLong] accepted",
-             ":41: warning: Xpoz is no key of Graph sections and is ignored; Xpos was meant?",
-             ": 8 sections, 0 rejected, 10 warnings",
+             ":37: [GraphLineLong] accepted",
+             ":42: warning: Xpoz is no key of Graph sections and is ignored; Xpos was meant?",
+             ": 8 sections, 0 rejected, 11 warnings",
          }) {
         expected << QString::fromStdString(ini + line);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/ascii_case.h"
+#include "platform/openable_address.h"
 #include "skin/font_cache.h"
 #include "skin/graph_element.h"
 #include "skin/skin.h"
@@ -111,6 +112,17 @@ void AddDescriptionWarning(const SkinDocument& document, const Skin& skin,
                         "information shows no description"});
 }
 
+void AddLinkWarning(const SkinDocument& document, const Skin& skin,
+                    std::vector<SkinCheckWarning>& warnings) {
+    const std::string& url = skin.information.url;
+    if (url.empty() || !AddressToOpen(url).empty()) return;
+    int handle = 0;
+    NextSection(document, "Information", handle);
+    warnings.push_back({handle, LineOf(document, handle, "Url"),
+                        "Url=" + url + ": the link opens nothing; http, https and mailto "
+                        "addresses open, and www. or host names as http pages"});
+}
+
 void AddTypoWarnings(const SkinDocument& document, const std::vector<std::string_view>& lines,
                      std::vector<SkinCheckWarning>& warnings) {
     for (size_t i = 0; i < document.sections.size(); ++i) {
@@ -164,6 +176,7 @@ std::vector<SkinCheckWarning> SkinCheckWarnings(const SkinDocument& document,
     }
     AddGraphWarnings(document, findings, skin, warnings);
     AddDescriptionWarning(document, skin, tree, warnings);
+    AddLinkWarning(document, skin, warnings);
     AddTypoWarnings(document, lines, warnings);
     std::stable_sort(warnings.begin(), warnings.end(),
                      [](const SkinCheckWarning& a, const SkinCheckWarning& b) { return a.line < b.line; });

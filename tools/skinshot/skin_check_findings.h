@@ -57,7 +57,8 @@ struct SkinCheckWarning {
 // Everything about a built skin that makes it look other than its author
 // meant though it loads: files that do not load, fonts drawn in another face
 // or not at all, line graphs that cannot draw, a description file that is not
-// there, and keys that look like typos of known ones. Sections the loaders
+// there, a home page link that opens nothing, and keys that look like typos of
+// known ones. Sections the loaders
 // rejected get only the typo warnings (a typo is often why). In section and
 // line order.
 std::vector<SkinCheckWarning> SkinCheckWarnings(const SkinDocument& document,
