@@ -1,5 +1,5 @@
 // One sampling tick with all six samplers, against this machine and against
-// the fixture trees. Besides the time per tick it reports the median tick and
+// the fixture trees, and one with the samplers the Default skin needs. Besides the time per tick it reports the median tick and
 // the heap allocations per tick once the buffers have grown (expected: 0).
 #include <benchmark/benchmark.h>
 #include <sched.h>
@@ -37,7 +37,8 @@ std::string Fixture(const char* name) {
     return file.substr(0, file.rfind('/')) + "/../tests/fixtures/" + name;
 }
 
-void RunTicks(benchmark::State& state, LinuxSystemInfo& system) {
+void RunTicks(benchmark::State& state, LinuxSystemInfo& system,
+              SamplerSet samplers = kAllSamplers) {
     auto store = std::make_unique<MetricStore>();
     InitMetricStore(*store);
     for (DriveSlot& drive : store->drives) drive.selected = 1;
@@ -47,7 +48,7 @@ void RunTicks(benchmark::State& state, LinuxSystemInfo& system) {
     AppSettings settings;
     NoFrames frames;
     InitPerformanceCounters(*store, system);
-    const SamplingContext sampling{*store, tables, system};
+    const SamplingContext sampling{*store, tables, system, samplers};
     // Grow every buffer: one full round of the 4-tick cadence and then some.
     for (int k = 0; k < 8; ++k) OnSamplingTick(tick, settings, 2, sampling, frames);
 
@@ -77,6 +78,16 @@ void BM_SamplingTickThisMachine(benchmark::State& state) {
     RunTicks(state, system);
 }
 BENCHMARK(BM_SamplingTickThisMachine)->Unit(benchmark::kMicrosecond);
+
+// The samplers a tick runs for the Default skin (what SamplersShownBy gives
+// for it): everything but the disk transfer rates.
+void BM_SamplingTickDefaultSkin(benchmark::State& state) {
+    LinuxSystemInfo system;
+    RunTicks(state, system,
+             kSamplerCpu | kSamplerProcessors | kSamplerMemory | kSamplerInterfaces |
+                 kSamplerDrives | kSamplerBattery);
+}
+BENCHMARK(BM_SamplingTickDefaultSkin)->Unit(benchmark::kMicrosecond);
 
 void BM_SamplingTickFixture(benchmark::State& state) {
     // This machine's capture; its addresses as the netlink dump gave them.
