@@ -21,6 +21,7 @@
 #include "platform/qt/qt_font_provider.h"
 #include "platform/qt/qt_image_decoder.h"
 #include "render/frame_compositor.h"
+#include "render/frame_inputs.h"
 #include "skin/element_loaders.h"
 #include "skin/skin_document.h"
 
@@ -151,6 +152,21 @@ void Frame(benchmark::State& state, const fs::path& ini, ComposeMode mode) {
     state.counters["allocs_per_frame"] = CountedAllocationsPer(frames);
 }
 
+// The fingerprint of a full frame's inputs, which every full frame now
+// takes to know whether it must draw at all.
+void InputsKey(benchmark::State& state, const fs::path& ini) {
+    ComposedSkin composed(ini);
+    if (!composed.ready()) {
+        state.SkipWithError("the skin does not build");
+        return;
+    }
+    for (auto _ : state) {
+        composed.NextValues();
+        benchmark::DoNotOptimize(
+            FrameInputsKey(*composed.skin, *composed.store, 2, composed.skin->config.cycle));
+    }
+}
+
 const fs::path kGolden = kSourceRoot / "tests/fixtures/golden_skin/skin/Golden/skin.ini";
 
 // Every skin file of the shipped skins, in name order.
@@ -185,6 +201,9 @@ int RegisterFrames() {
         benchmark::RegisterBenchmark(("BM_ButtonsOnly/" + label).c_str(), [ini](benchmark::State& state) {
             Frame(state, ini, ComposeMode::ButtonsOnly);
         })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_FrameInputsKey/" + label).c_str(),
+                                     [ini](benchmark::State& state) { InputsKey(state, ini); })
+            ->Unit(benchmark::kMicrosecond);
     }
     return 0;
 }

@@ -18,6 +18,7 @@ void ReleaseBackBuffer(BackBuffer& buffer) {
     buffer.canvas.reset();
     buffer.frame = Surface();
     buffer.pushedAlpha = -1;
+    buffer.drawnInputsKnown = false;
 }
 
 }  // namespace ostrel

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/canvas.h"
@@ -19,6 +20,10 @@ struct BackBuffer {
     // one and after a failed one: while it holds, a buttons-only frame need
     // only send the buttons' rectangles.
     int pushedAlpha = -1;
+    // The inputs of the full frame the pixels hold (FrameInputsKey), when
+    // known: a full frame with the same inputs is not drawn again.
+    bool drawnInputsKnown = false;
+    uint64_t drawnInputs = 0;
 };
 
 // A back buffer of the background's size, fully transparent, with a canvas

@@ -7,6 +7,7 @@
 #include "render/label_painter.h"
 #include "render/button_painter.h"
 #include "render/clock_painter.h"
+#include "render/frame_inputs.h"
 #include "render/graph_painter.h"
 #include "render/picture_painter.h"
 #include "render/scale_painter.h"
@@ -82,7 +83,16 @@ void DrawBackground(BackBuffer& buffer, const SkinBackground& background) {
 void DrawFrame(BackBuffer& buffer, const Skin& skin, const MetricStore& store,
                int32_t tickCounter, int32_t redrawCycle, ComposeMode mode) {
     if (!buffer.canvas) return;
+    // The buttons are copied over whatever lies under them, so a frame whose
+    // other inputs are those of the pixels held needs only the buttons.
+    bool drawAll = false;
     if (mode == ComposeMode::Full) {
+        const uint64_t inputs = FrameInputsKey(skin, store, tickCounter, redrawCycle);
+        drawAll = !buffer.drawnInputsKnown || buffer.drawnInputs != inputs;
+        buffer.drawnInputs = inputs;
+        buffer.drawnInputsKnown = true;
+    }
+    if (drawAll) {
         DrawBackground(buffer, skin.background);
         if (redrawCycle != 0) {
             for (const ElementHeader* element : skin.drawOrder) {
