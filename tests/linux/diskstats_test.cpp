@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sstream>
 
 #include "support/temp_dir.h"
@@ -59,6 +61,44 @@ TEST(Diskstats, TotalsCountWholePhysicalDisksOnly) {
     ASSERT_EQ(thisMachine.Read(totals), 1);
     EXPECT_EQ(totals.bytesRead, vdaSectors * 512);
     EXPECT_EQ(DiskTotalsReader(FixturePath("cpu-2")).Read(totals), 0);
+}
+
+// Disks that come, go and start their counts again between readings: the
+// totals grow by what the disks seen both times transferred, nothing else.
+TEST(Diskstats, TotalsOnlyGrowAsDisksComeAndGo) {
+    TempDir tree;
+    for (const char* disk : {"sda", "sdb"}) {
+        std::filesystem::create_directories(tree.file("sys/block"));
+        std::filesystem::create_symlink(
+            std::string("../devices/pci0000:00/0000:00:14.0/usb2/2-1/block/") + disk,
+            tree.file(std::string("sys/block/") + disk));
+    }
+    auto line = [](int minor, const char* name, uint64_t read, uint64_t written) {
+        return "   8      " + std::to_string(minor) + " " + name + " 10 0 " + std::to_string(read) +
+               " 5 10 0 " + std::to_string(written) + " 5 0 10 10\n";
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        uint64_t readSectors, writtenSectors;  // the totals after it
+    } steps[] = {
+        {"sda alone", line(0, "sda", 1000, 500), 1000, 500},
+        {"sda moves on", line(0, "sda", 1600, 700), 1600, 700},
+        {"a USB disk comes with its counts", line(0, "sda", 1700, 700) + line(16, "sdb", 90000, 8000),
+         1700, 700},
+        {"both move on", line(0, "sda", 1800, 750) + line(16, "sdb", 90010, 8020), 1810, 770},
+        {"sda goes", line(16, "sdb", 90020, 8020), 1820, 770},
+        {"sdb counts from 0 again", line(16, "sdb", 4, 2), 1820, 770},
+        {"and moves on", line(16, "sdb", 10, 3), 1826, 771},
+    };
+    DiskTotalsReader reader(tree.path());
+    for (const auto& step : steps) {
+        tree.write("proc/diskstats", step.file);
+        DiskTotals totals;
+        ASSERT_EQ(reader.Read(totals), 1) << step.what;
+        EXPECT_EQ(totals.bytesRead, step.readSectors * 512) << step.what;
+        EXPECT_EQ(totals.bytesWritten, step.writtenSectors * 512) << step.what;
+    }
 }
 
 TEST(Diskstats, AFileWithoutADeviceLineIsNoReading) {

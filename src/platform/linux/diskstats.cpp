@@ -90,12 +90,30 @@ int DiskTotalsReader::Read(DiskTotals& totals) {
     // file without one line to read is broken, not a machine without disks.
     if (lines_.empty()) return 0;
     if (!SameDevicesAsBefore()) ClassifyDevices();
-    totals = DiskTotals{};
+    auto grown = [](uint64_t now, uint64_t before) { return now >= before ? now - before : 0; };
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (!physical_[i]) continue;
-        totals.bytesRead += lines_[i].sectorsRead * DiskStatSectorBytes;
-        totals.bytesWritten += lines_[i].sectorsWritten * DiskStatSectorBytes;
+        const DiskStatLine& line = lines_[i];
+        uint64_t read = line.sectorsRead;
+        uint64_t written = line.sectorsWritten;
+        if (started_) {
+            const auto before = std::find_if(previous_.begin(), previous_.end(), [&](const DiskStatLine& p) {
+                return p.major == line.major && p.minor == line.minor;
+            });
+            // A disk that has just come counts from here on.
+            if (before == previous_.end()) continue;
+            read = grown(read, before->sectorsRead);
+            written = grown(written, before->sectorsWritten);
+        }
+        running_.bytesRead += read * DiskStatSectorBytes;
+        running_.bytesWritten += written * DiskStatSectorBytes;
     }
+    started_ = true;
+    previous_.clear();  // its storage stays for the next read
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (physical_[i]) previous_.push_back(lines_[i]);
+    }
+    totals = running_;
     return 1;
 }
 

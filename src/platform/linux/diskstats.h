@@ -38,7 +38,11 @@ bool IsPhysicalDiskLink(std::string_view linkTarget);
 
 // Sums the bytes of the physical whole disks of <root>/proc/diskstats. Which
 // lines are physical is looked up in <root>/sys/block again only when the
-// set of devices changes.
+// set of devices changes. The first read gives the disks' counts; each later
+// one adds what every disk seen both times transferred since, so the totals
+// only grow: a disk that comes (a USB disk plugged in) starts from its own
+// counts, and one that goes or whose counts start again (a driver reloaded)
+// gives no negative transfer and no spike.
 class DiskTotalsReader {
 public:
     explicit DiskTotalsReader(std::string root);
@@ -54,6 +58,9 @@ private:
     std::vector<DiskStatLine> lines_;
     std::vector<DiskStatLine> knownLines_;
     std::vector<uint8_t> physical_;
+    std::vector<DiskStatLine> previous_;  // the physical disks of the last read
+    bool started_ = false;
+    DiskTotals running_;
 };
 
 }  // namespace ostrel
