@@ -10,6 +10,7 @@
 #include "platform/linux/iconv_text_codec.h"
 #include "platform/linux/linux_system_info.h"
 #include "platform/linux/posix_file_system.h"
+#include "platform/linux/stderr_diagnostics.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_font_provider.h"
@@ -50,8 +51,9 @@ void BM_ActivateDefaultSkin(benchmark::State& state) {
     QtFontProvider fonts;
     QtCanvasFactory canvases;
     QtMenus menus(&window.widget(), timers);
-    AppPlatform platform{window,  menus,  timers, input, screens, shell, tray,    hotkeys,
-                         dialogs, system, files,  codec, images,  fonts, canvases};
+    StderrDiagnostics diagnostics("skin_activation_qt_bench", false);
+    AppPlatform platform{window,  menus,  timers, input, screens, shell, tray,     hotkeys,
+                         dialogs, system, files,  codec, images,  fonts, canvases, diagnostics};
     AppState app;
     app.paths.skinFolders = SkinFoldersOf((kSourceRoot / "").string(), "");
     app.settings.Skin = "Default/skin.ini";

@@ -33,7 +33,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # cmake/FontPackages.cmake.
 include(${CMAKE_CURRENT_LIST_DIR}/FontPackages.cmake)
 list(JOIN OSTREL_FONT_PACKAGES ", " OSTREL_FONT_DEPENDS)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${OSTREL_FONT_DEPENDS}")
+# Qt's own translations give message boxes and the command line's help the
+# language of the program's texts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${OSTREL_FONT_DEPENDS}, qt6-translations-l10n")
 # Skins may use image formats beyond Qt's built-in PNG, BMP, GIF, JPEG and ICO.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")
 

@@ -14,7 +14,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # Building the monitor, its preview tool and manual pages.
 BUILD_PKGS=(
   build-essential cmake ninja-build pkg-config scdoc
-  qt6-base-dev libqt6svg6 qt6-image-formats-plugins libxcb-keysyms1-dev libxcb-xinput-dev libxcb-xfixes0-dev libxcb-shape0-dev libxcb1-dev libfontconfig-dev
+  qt6-base-dev qt6-translations-l10n libqt6svg6 qt6-image-formats-plugins libxcb-keysyms1-dev libxcb-xinput-dev libxcb-xfixes0-dev libxcb-shape0-dev libxcb1-dev libfontconfig-dev
 )
 # The faces the program draws in: one list, shared with the .deb's dependencies.
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +27,7 @@ RUN_PKGS=(
 )
 # The test suites, the sanitizer and fuzz builds, the desktop and package tests.
 TEST_PKGS=(
-  git libgtest-dev libgmock-dev googletest libbenchmark-dev
+  git libgtest-dev libgmock-dev googletest libbenchmark-dev gettext
   clang libclang-rt-14-dev llvm
   x11-xserver-utils iproute2
   dpkg-dev lintian desktop-file-utils appstream librsvg2-bin

@@ -1,15 +1,22 @@
-// The program's entry: one implementation of each platform service, the
-// program's records, and the core that runs them.
+// The program's entry: the user's language and command line, one
+// implementation of each platform service, the program's records, and the
+// core that runs them.
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSystemTrayIcon>
+#include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/linux/iconv_text_codec.h"
 #include "platform/linux/linux_system_info.h"
+#include "platform/linux/message_locale.h"
 #include "platform/linux/posix_file_system.h"
+#include "platform/linux/stderr_diagnostics.h"
 #include "platform/qt/font_aliases.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_command_line.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_font_provider.h"
 #include "platform/qt/qt_hotkeys.h"
@@ -21,13 +28,22 @@
 #include "platform/qt/qt_screens.h"
 #include "platform/qt/qt_shell.h"
 #include "platform/qt/qt_single_instance.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_timers.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/qt/qt_tray.h"
+#include "platform/qt/x11_desktop.h"
+#include "platform/ui_texts.h"
+#include "resources/message_catalogues.h"
+#include "resources/program_version.h"
 #include "shell/app_platform.h"
 #include "shell/app_state.h"
+#include "shell/live_costs.h"
 #include "shell/monitor_program.h"
 
 namespace {
+
+constexpr const char* kCommandName = "ostrel-monitor";
 
 // The shell names drives the way the system information letters them.
 ostrel::QtShell::DriveLookup DriveLookupOf(ostrel::LinuxSystemInfo& system) {
@@ -41,26 +57,64 @@ ostrel::QtShell::DriveLookup DriveLookupOf(ostrel::LinuxSystemInfo& system) {
     };
 }
 
-// --verbose: the program measures its sampling ticks and frames and says at
-// its end what they cost. Other arguments are left to Qt and otherwise ignored.
-bool WantsVerbose(const QApplication& app) {
-    QCommandLineParser parser;
-    const QCommandLineOption verbose(QStringLiteral("verbose"));
-    parser.addOption(verbose);
-    parser.parse(app.arguments());
-    return parser.isSet(verbose);
+void InstallQtTranslation(QTranslator& translator, const ostrel::UiTexts& texts) {
+    if (texts.Language() == "en") return;
+    if (ostrel::LoadQtTranslation(translator, texts.Language())) {
+        QCoreApplication::installTranslator(&translator);
+    }
+}
+
+// -1 to run, else the exit status. --help and --version need no display, so
+// the options are read with a console application before the desktop one.
+int ReadCommandLine(int argc, char** argv, const ostrel::UiTexts& texts,
+                    ostrel::MonitorCommandLine& line) {
+    QCoreApplication console(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(kCommandName));
+    QCoreApplication::setApplicationVersion(
+        ostrel::ToQString(std::string(ostrel::ProgramVersion())));
+    QTranslator qtTexts;
+    InstallQtTranslation(qtTexts, texts);
+    return ostrel::ParseMonitorCommandLine(QCoreApplication::arguments(), texts, line);
+}
+
+// For --verbose: the desktop the program found.
+void ReportDesktop(const ostrel::UiTexts& texts, ostrel::Diagnostics& diagnostics) {
+    const char* display = std::getenv("DISPLAY");
+    diagnostics.Found(
+        ostrel::FillIn(texts.Translate("display: %1$s (Qt platform %2$s)"),
+                       {display ? display : "", ostrel::ToUtf8(QGuiApplication::platformName())}));
+    const ostrel::x11::Desktop desktop;
+    diagnostics.Found(desktop.CompositorRunning()
+                          ? texts.Translate("compositor: running")
+                          : texts.Translate("compositor: none (the skin's translucent parts are "
+                                            "drawn over the wallpaper instead)"));
+    diagnostics.Found(QSystemTrayIcon::isSystemTrayAvailable()
+                          ? texts.Translate("notification area: found")
+                          : texts.Translate("notification area: none yet (the icon appears when "
+                                            "one starts)"));
+    diagnostics.Found(ostrel::FillIn(texts.Translate("language: %s"), {texts.Language()}));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const ostrel::UiTexts texts =
+        ostrel::ChooseUiTexts(ostrel::MessageLanguagePreferences(), ostrel::BuiltInCatalogues());
+    ostrel::MonitorCommandLine line;
+    if (const int status = ReadCommandLine(argc, argv, texts, line); status >= 0) return status;
+    ostrel::StderrDiagnostics diagnostics(kCommandName, line.verbose);
+
     std::string problem;
-    if (!ostrel::PrepareQtPlatform(problem)) {
-        std::fprintf(stderr, "ostrel-monitor: %s\n", problem.c_str());
+    if (!ostrel::PrepareQtPlatform(problem, texts)) {
+        diagnostics.Problem(problem);
         return 1;
     }
     ostrel::InstallFontAliases();
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(kCommandName));
+    QTranslator qtTexts;
+    InstallQtTranslation(qtTexts, texts);
+    ReportDesktop(texts, diagnostics);
 
     ostrel::LinuxSystemInfo system;
     ostrel::PosixFileSystem files;
@@ -80,17 +134,19 @@ int main(int argc, char** argv) {
 
     ostrel::QtMenus menus(&window.widget(), timers);
 
-    ostrel::AppPlatform platform{window,  menus,  timers, input, screens, shell, tray,    hotkeys,
-                                 dialogs, system, files,  codec, images,  fonts, canvases};
+    ostrel::AppPlatform platform{window, menus,   timers,   input,      screens, shell,
+                                 tray,   hotkeys, dialogs,  system,     files,   codec,
+                                 images, fonts,   canvases, diagnostics};
     ostrel::AppState state;
-    state.costs.enabled = WantsVerbose(app);
+    state.texts = texts;
+    state.commandLineSkin = line.skinFile;
+    state.costs.enabled = line.verbose;
     int status = 0;
     {
         ostrel::MonitorProgram program(state, platform);
         status = program.Run(instance);
     }
-    if (state.costs.enabled) {
-        std::fprintf(stderr, "ostrel-monitor: %s\n", ostrel::DescribeLiveCosts(state.costs).c_str());
-    }
+    // --verbose: what the sampling ticks and frames cost, at the end.
+    if (state.costs.enabled) diagnostics.Found(ostrel::DescribeLiveCosts(state.costs));
     return status;
 }

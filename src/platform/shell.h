@@ -9,6 +9,7 @@ struct AutostartEntry {
     std::string program;        // full path of the executable
     std::string workingFolder;  // folder it starts in
     std::string description;    // name shown to the user
+    std::string comment;        // what the program is, in the user's language; may be empty
 };
 
 // The desktop shell's services: folders, the autostart entry, opening

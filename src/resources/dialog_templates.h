@@ -1,7 +1,9 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "platform/dialogs.h"
+#include "platform/ui_texts.h"
 #include "resources/project_address.h"
 
 namespace ostrel {
@@ -27,15 +29,16 @@ enum DialogControlId : int {
 inline constexpr std::string_view kDialogFontFace = "MS UI Gothic";
 inline constexpr int kDialogFontPoints = 9;
 
-// The About dialog's texts; its link is kProjectAddress.
-inline constexpr std::string_view kAboutNameLine = "Ostrel Monitor Version 1.00";
-inline constexpr std::string_view kAboutNotice = "© 2025 Ostrel Monitor";
+// The About dialog's line with the program's name and version; its link is
+// kProjectAddress.
+std::string AboutNameLine(const UiTexts& texts);
 
 // What the skin information dialog shows until a skin fills it.
 inline constexpr std::string_view kSkinInfoPlaceholder = "xxxxxxxxx";
 
-DialogTemplate AboutDialogTemplate();
-DialogTemplate SkinInfoDialogTemplate();
-DialogTemplate HotkeyDialogTemplate();
+// The dialogs with their texts in the user's language.
+DialogTemplate AboutDialogTemplate(const UiTexts& texts);
+DialogTemplate SkinInfoDialogTemplate(const UiTexts& texts);
+DialogTemplate HotkeyDialogTemplate(const UiTexts& texts);
 
 }  // namespace ostrel

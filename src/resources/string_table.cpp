@@ -10,48 +10,54 @@ struct Entry {
 };
 
 constexpr Entry kTable[] = {
-    {kTextSkinMenu, "スキン(&S)"},
-    {kTextSkinInfoItem, "スキン情報(&K)..."},
-    {kTextInterfaceMenu, "インターフェース(&I)"},
-    {kTextClearMaxSpeedItem, "最大速度クリア(&C)"},
-    {kTextDriveMenu, "ドライブ(&D)"},
-    {kTextViewMenu, "表示(&V)"},
-    {kTextViewNormal, "通常"},
-    {kTextViewTopmost, "常に手前に表示"},
-    {kTextViewBottom, "常に背面に表示"},
-    {kTextViewAutoHide, "自動的に隠す"},
-    {kTextViewAutoTransparent, "自動的に透明にする"},
-    {kTextViewWallpaper, "壁紙にする"},
-    {kTextLockPosition, "位置を固定"},
-    {kTextTransparencyMenu, "透明度(&L)"},
-    {kTextMinimise, "最小化(&N)"},
-    {kTextRestore, "元のサイズに戻す(&R)"},
-    {kTextOptionsMenu, "オプション(&O)"},
-    {kTextHotkeyItem, "ホットキー(&H)..."},
-    {kTextStartupMenu, "スタートアップ(&U)"},
-    {kTextStartupRegister, "登録(&A)"},
-    {kTextStartupRemove, "削除(&D)"},
-    {kTextAboutItem, "バージョン情報(&A)"},
-    {kTextExit, "終了(&X)"},
-    {kTextSkinNotFound, "スキンが見つかりません。デフォルトスキンを読み込みます。"},
-    {kTextSkinLoadFailed, "スキンの読み込みに失敗しました。"},
-    {kTextAskRegisterStartup, "スタートアップにショートカットを登録します。よろしいですか？"},
-    {kTextAskRemoveStartup, "スタートアップからショートカットを削除します。よろしいですか？"},
-    {kTextAskUpdateStartup, "スタートアップショートカットを更新します。よろしいですか？"},
-    {kTextSystemTooOld, "Windows2000以降でなければ動作しません。"},
+    {kTextSkinMenu, Untranslated("&Skin")},
+    {kTextSkinInfoItem, Untranslated("S&kin Information...")},
+    {kTextInterfaceMenu, Untranslated("&Interfaces")},
+    {kTextClearMaxSpeedItem, Untranslated("&Clear Maximum Speeds")},
+    {kTextDriveMenu, Untranslated("&Drives")},
+    {kTextViewMenu, Untranslated("&View")},
+    {kTextViewNormal, Untranslated("Normal")},
+    {kTextViewTopmost, Untranslated("Always on Top")},
+    {kTextViewBottom, Untranslated("Always at the Bottom")},
+    {kTextViewAutoHide, Untranslated("Hide Automatically")},
+    {kTextViewAutoTransparent, Untranslated("Turn Transparent Automatically")},
+    {kTextViewWallpaper, Untranslated("Stay on the Wallpaper")},
+    {kTextLockPosition, Untranslated("Lock Position")},
+    {kTextTransparencyMenu, Untranslated("Transparency &Level")},
+    {kTextMinimise, Untranslated("Mi&nimise")},
+    {kTextRestore, Untranslated("&Restore")},
+    {kTextOptionsMenu, Untranslated("&Options")},
+    {kTextHotkeyItem, Untranslated("&Hotkeys...")},
+    {kTextStartupMenu, Untranslated("Start&up")},
+    {kTextStartupRegister, Untranslated("&Add")},
+    {kTextStartupRemove, Untranslated("&Delete")},
+    {kTextAboutItem, Untranslated("&About")},
+    {kTextExit, Untranslated("E&xit")},
+    {kTextSkinNotFound, Untranslated("The skin was not found. The default skin will be loaded.")},
+    {kTextSkinLoadFailed, Untranslated("The skin could not be loaded.")},
+    {kTextAskRegisterStartup,
+     Untranslated("Add a shortcut to Startup, so that the program starts when you log in?")},
+    {kTextAskRemoveStartup, Untranslated("Remove the shortcut from Startup?")},
+    {kTextAskUpdateStartup, Untranslated("Update the shortcut in Startup?")},
+    {kTextSystemTooOld, Untranslated("The program needs Windows 2000 or later.")},
     {kTextHotkeyRegisterFailed,
-     "ホットキーの登録に失敗しました。\n登録できなかった項目を無効にします。"},
+     Untranslated("A hotkey could not be registered.\nThe hotkeys that failed are switched off.")},
     {kTextSettingsNotSaved,
-     "設定を保存できませんでした。\n次に設定が変わったときにもう一度保存します。"},
+     Untranslated("The settings could not be saved.\nThey are saved again when a setting next "
+                  "changes.")},
 };
 
 }  // namespace
 
-std::string LoadText(int id) {
+std::string LoadText(const UiTexts& texts, int id) {
     for (const Entry& entry : kTable) {
-        if (entry.id == id) return std::string(entry.text);
+        if (entry.id == id) return std::string(texts.Translate(entry.text));
     }
     return std::string();
+}
+
+std::string ProgramTitle(const UiTexts& texts) {
+    return std::string(texts.Translate(Untranslated("Ostrel Monitor")));
 }
 
 }  // namespace ostrel

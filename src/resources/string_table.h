@@ -2,12 +2,20 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui_texts.h"
+
 namespace ostrel {
 
-// The program's name: message box captions, the tray tip, the settings folder.
+// The program's name as the system knows it: the settings folder, the
+// autostart entry's file. What the user reads is ProgramTitle.
 inline constexpr std::string_view kProgramName = "Ostrel Monitor";
 
-// Ids of the string table's texts (menu items and messages).
+// The program's name as the user reads it: message box captions, the tray
+// tip, the autostart entry.
+std::string ProgramTitle(const UiTexts& texts);
+
+// Ids of the string table's texts (menu items and messages). The table holds
+// them in English; the user's catalogue gives them in the user's language.
 enum StringId : int {
     kTextSkinMenu = 1,
     kTextSkinInfoItem = 2,
@@ -42,7 +50,8 @@ enum StringId : int {
     kTextSettingsNotSaved = 31,
 };
 
-// The UTF-8 text with this id, or an empty text for an id the table does not hold.
-std::string LoadText(int id);
+// The UTF-8 text with this id in the user's language, or an empty text for an
+// id the table does not hold.
+std::string LoadText(const UiTexts& texts, int id);
 
 }  // namespace ostrel

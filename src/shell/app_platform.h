@@ -3,6 +3,7 @@
 namespace ostrel {
 
 class CanvasFactory;
+class Diagnostics;
 class Dialogs;
 class FileSystem;
 class FontProvider;
@@ -36,6 +37,7 @@ struct AppPlatform {
     ImageDecoder& images;
     FontProvider& fonts;
     CanvasFactory& canvases;
+    Diagnostics& diagnostics;
 };
 
 }  // namespace ostrel

@@ -44,8 +44,8 @@ struct InterfaceSetting {
 struct AppSettings {
     int32_t WinPosX = 0;
     int32_t WinPosY = 0;
-    std::string Skin;    // the skin's "skin.ini" relative to the skin folder
-    int32_t Layer = 0;   // transparency in percent
+    std::string Skin;   // the skin's "skin.ini" relative to the skin folder
+    int32_t Layer = 0;  // transparency in percent
     int32_t WinView = 0;
     int32_t WinLock = 0;
     int32_t WinMin = 0;

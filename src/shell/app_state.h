@@ -3,11 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "base/geometry.h"
+#include "base/surface.h"
 #include "metrics/metric_store.h"
 #include "metrics/network_interfaces.h"
-#include "base/geometry.h"
+#include "platform/ui_texts.h"
 #include "render/back_buffer.h"
-#include "base/surface.h"
 #include "render/window_placement.h"
 #include "shell/app_settings.h"
 #include "shell/context_menu.h"
@@ -66,10 +67,16 @@ struct AppState {
     DragState drag;
     TrayIcons tray;
     ActiveSkin active;
-    MenuTables menu;         // what the last context menu listed, for its commands
-    int32_t SkinLoaded = 0;  // result of the last skin activation
+    MenuTables menu;                  // what the last context menu listed, for its commands
+    int32_t SkinLoaded = 0;           // result of the last skin activation
     int32_t SettingsSaveFailing = 0;  // the last save failed, and the user has been told
     LiveCosts costs;                  // measured only when enabled (--verbose)
+    UiTexts texts;                    // the user's language, chosen at start
+    // The skin file the command line chose for this run, empty for the
+    // setting's. It gives way once the user picks a skin: a menu choice
+    // clears it, a skin button changes the setting from what it was at start.
+    std::string commandLineSkin;
+    std::string skinSettingAtStart;
 };
 
 }  // namespace ostrel

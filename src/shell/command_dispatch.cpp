@@ -54,6 +54,7 @@ int DispatchRangeCommand(AppState& state, AppPlatform& platform, int commandId) 
     if (const int k = RangeIndex(commandId, CmdSelectSkin, CmdSelectSkinRange); k >= 0) {
         // Activated from the queue, so the menu is gone before the skin changes.
         if (SelectCatalogueSkin(state.menu, k, state.settings)) {
+            state.commandLineSkin.clear();
             platform.timers.PostCommand(CmdReloadSkin);
         }
         return 1;
@@ -99,16 +100,19 @@ int DispatchCommand(AppState& state, AppPlatform& platform, int commandId) {
             state.settings.WinLock = state.settings.WinLock == 0 ? 1 : 0;
             break;
         case CmdHotkeyDialog:
-            RunHotkeyDialogCommand(state.settings.hotkeys, platform.hotkeys, platform.dialogs);
+            RunHotkeyDialogCommand(state.settings.hotkeys, platform.hotkeys, platform.dialogs,
+                                   state.texts);
             break;
         case CmdRegisterStartup:
-            RegisterStartup(platform.shell, platform.dialogs, state.paths.StartupLinkPath);
+            RegisterStartup(platform.shell, platform.dialogs, state.texts,
+                            state.paths.StartupLinkPath);
             break;
         case CmdRemoveStartup:
-            RemoveStartup(platform.shell, platform.dialogs, state.paths.StartupLinkPath);
+            RemoveStartup(platform.shell, platform.dialogs, state.texts,
+                          state.paths.StartupLinkPath);
             break;
         case CmdAbout:
-            RunAboutCommand(platform);
+            RunAboutCommand(platform, state.texts);
             break;
         case CmdExit:
             // The orderly close, as when the window manager closes the window.

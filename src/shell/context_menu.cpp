@@ -26,16 +26,17 @@ constexpr int kViewModeTexts[] = {kTextViewNormal,   kTextViewTopmost,         k
 // Top-level entries go in at a running position that advances only past an
 // entry that went in, so later rules grey what is really there.
 struct TopLevel {
+    const UiTexts& texts;
     Menu menu;
     int position = 0;
 
     Menu* Submenu(int textId) {
-        Menu* submenu = InsertSubmenu(menu, position, LoadText(textId));
+        Menu* submenu = InsertSubmenu(menu, position, LoadText(texts, textId));
         if (submenu != nullptr) ++position;
         return submenu;
     }
     bool Item(int commandId, int textId) {
-        MenuItem item = MenuCommand(commandId, LoadText(textId));
+        MenuItem item = MenuCommand(commandId, LoadText(texts, textId));
         if (!InsertMenuItemAt(menu, position, std::move(item))) return false;
         ++position;
         return true;
@@ -106,14 +107,14 @@ void FillDrives(const ContextMenuSources& sources, MenuTables& tables, Menu& sub
     }
 }
 
-void FillView(const AppSettings& settings, Menu& submenu) {
+void FillView(const AppSettings& settings, const UiTexts& texts, Menu& submenu) {
     for (std::size_t i = 0; i < std::size(kViewModeTexts); ++i) {
         const int command = CmdViewNormal + static_cast<int>(i);
-        AddChecked(submenu, command, LoadText(kViewModeTexts[i]),
+        AddChecked(submenu, command, LoadText(texts, kViewModeTexts[i]),
                    settings.WinView == ViewModeOfCommand(command));
     }
     submenu.items.push_back(MenuSeparator());
-    AddChecked(submenu, CmdToggleLock, LoadText(kTextLockPosition), settings.WinLock == 1);
+    AddChecked(submenu, CmdToggleLock, LoadText(texts, kTextLockPosition), settings.WinLock == 1);
 }
 
 void FillTransparency(const AppSettings& settings, Menu& submenu) {
@@ -126,13 +127,14 @@ void FillTransparency(const AppSettings& settings, Menu& submenu) {
 }
 
 void FillOptions(const ContextMenuSources& sources, Menu& submenu) {
-    submenu.items.push_back(MenuCommand(CmdHotkeyDialog, LoadText(kTextHotkeyItem)));
+    const UiTexts& texts = sources.texts;
+    submenu.items.push_back(MenuCommand(CmdHotkeyDialog, LoadText(texts, kTextHotkeyItem)));
     if (sources.startupLinkPath.empty()) return;
-    Menu* startup = InsertSubmenu(submenu, 1, LoadText(kTextStartupMenu));
+    Menu* startup = InsertSubmenu(submenu, 1, LoadText(texts, kTextStartupMenu));
     if (startup == nullptr) return;
     const bool registered = sources.shell.FileExists(sources.startupLinkPath);
-    AddChecked(*startup, CmdRegisterStartup, LoadText(kTextStartupRegister), registered);
-    AddChecked(*startup, CmdRemoveStartup, LoadText(kTextStartupRemove), !registered);
+    AddChecked(*startup, CmdRegisterStartup, LoadText(texts, kTextStartupRegister), registered);
+    AddChecked(*startup, CmdRemoveStartup, LoadText(texts, kTextStartupRemove), !registered);
 }
 
 void AddSkinEntries(const ContextMenuSources& sources, MenuTables& tables, TopLevel& top) {
@@ -172,11 +174,11 @@ void AddDriveEntries(const ContextMenuSources& sources, MenuTables& tables, TopL
 }  // namespace
 
 Menu MakeContextMenu(const ContextMenuSources& sources, MenuTables& tables) {
-    TopLevel top;
+    TopLevel top{sources.texts};
     AddSkinEntries(sources, tables, top);
     AddInterfaceEntries(sources, tables, top);
     AddDriveEntries(sources, tables, top);
-    if (Menu* view = top.Submenu(kTextViewMenu)) FillView(sources.settings, *view);
+    if (Menu* view = top.Submenu(kTextViewMenu)) FillView(sources.settings, sources.texts, *view);
     if (Menu* levels = top.Submenu(kTextTransparencyMenu)) {
         FillTransparency(sources.settings, *levels);
     }
@@ -197,7 +199,8 @@ int BuildContextMenu(AppState& state, AppPlatform& platform, Point screen) {
                                      state.paths.StartupLinkPath,
                                      platform.files,
                                      platform.codec,
-                                     state.paths.skinFolders};
+                                     state.paths.skinFolders,
+                                     state.texts};
     const Menu menu = MakeContextMenu(sources, state.menu);
     return platform.menus.ShowPopup(menu, screen);
 }

@@ -5,6 +5,7 @@
 
 #include "base/geometry.h"
 #include "platform/menus.h"
+#include "platform/ui_texts.h"
 #include "skin/skin_catalogue.h"
 
 namespace ostrel {
@@ -36,6 +37,7 @@ struct ContextMenuSources {
     const FileSystem& files;
     const TextCodec& codec;
     const SkinFolders& skinFolders;
+    UiTexts texts;  // the language of the menu's own texts
 };
 
 // The context menu as it stands now, its texts from the string table: the

@@ -16,12 +16,12 @@ void RunSkinInfoCommand(AppState& state, AppPlatform& platform) {
     const SkinFolderTree tree{platform.files,
                               skin ? SkinFolderHolding(folders, skin->folder) : folders.program};
     SkinInfoDialog procedure(skin, tree, platform.codec, platform.shell);
-    platform.dialogs.RunModal(SkinInfoDialogTemplate(), procedure);
+    platform.dialogs.RunModal(SkinInfoDialogTemplate(state.texts), procedure);
 }
 
-void RunAboutCommand(AppPlatform& platform) {
+void RunAboutCommand(AppPlatform& platform, const UiTexts& texts) {
     AboutDialog procedure(platform.shell);
-    platform.dialogs.RunModal(AboutDialogTemplate(), procedure);
+    platform.dialogs.RunModal(AboutDialogTemplate(texts), procedure);
 }
 
 }  // namespace ostrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui_texts.h"
+
 namespace ostrel {
 
 struct AppPlatform;
@@ -11,6 +13,6 @@ struct AppState;
 void RunSkinInfoCommand(AppState& state, AppPlatform& platform);
 
 // The About dialog over the window.
-void RunAboutCommand(AppPlatform& platform);
+void RunAboutCommand(AppPlatform& platform, const UiTexts& texts);
 
 }  // namespace ostrel

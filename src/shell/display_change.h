@@ -10,8 +10,8 @@ namespace ostrel {
 // one the program started on (a game, a projector), so it gets out of the way
 // meanwhile and comes back with the start-up size.
 struct DisplayChangeState {
-    Rect StartupMonitorRect;  // the window's monitor when the window was made
-    Rect LastMonitorRect;     // as seen at the last display change; all 0 at start
+    Rect StartupMonitorRect;            // the window's monitor when the window was made
+    Rect LastMonitorRect;               // as seen at the last display change; all 0 at start
     int32_t MinimisedBeforeChange = 0;  // WinMin when the size last left the start-up one
 };
 

@@ -10,13 +10,15 @@
 
 namespace ostrel {
 
-void RunHotkeyDialogCommand(HotkeySet& set, Hotkeys& hotkeys, Dialogs& dialogs) {
+void RunHotkeyDialogCommand(HotkeySet& set, Hotkeys& hotkeys, Dialogs& dialogs,
+                            const UiTexts& texts) {
     UnregisterHotkeys(set, hotkeys);
     HotkeySet copy = set;
     HotkeyDialog procedure(copy);
-    if (dialogs.RunModal(HotkeyDialogTemplate(), procedure) == kIdOk) set = copy;
+    if (dialogs.RunModal(HotkeyDialogTemplate(texts), procedure) == kIdOk) set = copy;
     if (!RegisterHotkeys(set, hotkeys)) {
-        CentredMessageBox(dialogs, LoadText(kTextHotkeyRegisterFailed), MessageIcon::Warning);
+        CentredMessageBox(dialogs, texts, LoadText(texts, kTextHotkeyRegisterFailed),
+                          MessageIcon::Warning);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui_texts.h"
+
 namespace ostrel {
 
 class Dialogs;
@@ -10,6 +12,7 @@ struct HotkeySet;
 // that replaces the set only after OK, and the set is registered again after
 // OK and Cancel alike, so a combination another program took meanwhile is
 // found, reported (text 30) and disabled.
-void RunHotkeyDialogCommand(HotkeySet& set, Hotkeys& hotkeys, Dialogs& dialogs);
+void RunHotkeyDialogCommand(HotkeySet& set, Hotkeys& hotkeys, Dialogs& dialogs,
+                            const UiTexts& texts);
 
 }  // namespace ostrel

@@ -187,7 +187,8 @@ void MonitorProgram::OnSessionEnd() { Close(); }
 void MonitorProgram::OnNotificationAreaRestarted() {
     if (!Accepting() || state_.tray.TrayIconCurrent.empty()) return;
     HandlerScope scope(*this);
-    SetTrayIcon(platform_.tray, state_.tray.TrayIconCurrent, TrayOperation::Add, kProgramName);
+    SetTrayIcon(platform_.tray, state_.tray.TrayIconCurrent, TrayOperation::Add,
+                ProgramTitle(state_.texts));
 }
 
 // No orderly teardown without a display; the settings are what must not be lost.

@@ -4,8 +4,8 @@
 
 #include "platform/main_window.h"
 #include "platform/single_instance.h"
-#include "platform/tray.h"
 #include "platform/timers.h"
+#include "platform/tray.h"
 #include "shell/tick_driver.h"
 
 namespace ostrel {

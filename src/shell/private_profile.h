@@ -12,8 +12,7 @@ public:
     virtual ~PrivateProfile() = default;
 
     // The value read as atoi reads it; defaultValue when the key is absent or empty.
-    virtual int ReadInt(std::string_view section, std::string_view key,
-                        int defaultValue) const = 0;
+    virtual int ReadInt(std::string_view section, std::string_view key, int defaultValue) const = 0;
 
     // The value, or defaultValue when the key is absent; either cut to at most
     // maxBytes bytes, never inside a character.

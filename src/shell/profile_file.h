@@ -50,8 +50,7 @@ private:
 
     std::optional<Span> FindSection(std::string_view section) const;
     std::optional<std::size_t> FindKey(const Span& span, std::string_view key) const;
-    std::optional<std::string_view> FindValue(std::string_view section,
-                                              std::string_view key) const;
+    std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
     void EndLastLine();
     std::string Joined() const;
     int SaveBeyondTheReadBound() const;

@@ -7,10 +7,10 @@
 namespace ostrel {
 namespace {
 
-MessageAnswer Show(Dialogs& dialogs, std::string text, MessageIcon icon, MessageButtons buttons,
-                   bool centred) {
+MessageAnswer Show(Dialogs& dialogs, const UiTexts& texts, std::string text, MessageIcon icon,
+                   MessageButtons buttons, bool centred) {
     MessageRequest request;
-    request.caption = std::string(kProgramName);
+    request.caption = ProgramTitle(texts);
     request.text = std::move(text);
     request.icon = icon;
     request.buttons = buttons;
@@ -20,14 +20,14 @@ MessageAnswer Show(Dialogs& dialogs, std::string text, MessageIcon icon, Message
 
 }  // namespace
 
-MessageAnswer ProgramMessageBox(Dialogs& dialogs, std::string text, MessageIcon icon,
-                                MessageButtons buttons) {
-    return Show(dialogs, std::move(text), icon, buttons, false);
+MessageAnswer ProgramMessageBox(Dialogs& dialogs, const UiTexts& texts, std::string text,
+                                MessageIcon icon, MessageButtons buttons) {
+    return Show(dialogs, texts, std::move(text), icon, buttons, false);
 }
 
-MessageAnswer CentredMessageBox(Dialogs& dialogs, std::string text, MessageIcon icon,
-                                MessageButtons buttons) {
-    return Show(dialogs, std::move(text), icon, buttons, true);
+MessageAnswer CentredMessageBox(Dialogs& dialogs, const UiTexts& texts, std::string text,
+                                MessageIcon icon, MessageButtons buttons) {
+    return Show(dialogs, texts, std::move(text), icon, buttons, true);
 }
 
 }  // namespace ostrel

@@ -1,8 +1,8 @@
 #include "shell/settings_save.h"
 
-#include <cstdio>
 #include <string>
 
+#include "platform/diagnostics.h"
 #include "resources/string_table.h"
 #include "shell/app_platform.h"
 #include "shell/app_state.h"
@@ -19,13 +19,14 @@ int SaveSettingsTelling(AppState& state, AppPlatform& platform, SaveFailureNotic
     }
     if (state.SettingsSaveFailing) return 0;
     state.SettingsSaveFailing = 1;
-    std::fprintf(stderr,
-                 "ostrel-monitor: the settings could not be saved to %s (the folder is "
-                 "read-only or full, or the file is too large to rewrite); the file is left "
-                 "as it was\n",
-                 path.c_str());
+    const UiTexts& texts = state.texts;
+    platform.diagnostics.Problem(FillIn(
+        texts.Translate("the settings could not be saved to %s (the folder is read-only or full, "
+                        "or the file is too large to rewrite); the file is left as it was"),
+        {path}));
     if (notice == SaveFailureNotice::MessageBox) {
-        ProgramMessageBox(platform.dialogs, LoadText(kTextSettingsNotSaved), MessageIcon::Warning);
+        ProgramMessageBox(platform.dialogs, texts, LoadText(texts, kTextSettingsNotSaved),
+                          MessageIcon::Warning);
     }
     return 0;
 }

@@ -9,25 +9,29 @@
 namespace ostrel {
 namespace {
 
-bool Confirmed(Dialogs& dialogs, int textId) {
-    return CentredMessageBox(dialogs, LoadText(textId), MessageIcon::Question,
+bool Confirmed(Dialogs& dialogs, const UiTexts& texts, int textId) {
+    return CentredMessageBox(dialogs, texts, LoadText(texts, textId), MessageIcon::Question,
                              MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 }  // namespace
 
-void RegisterStartup(Shell& shell, Dialogs& dialogs, const std::string& startupLinkPath) {
+void RegisterStartup(Shell& shell, Dialogs& dialogs, const UiTexts& texts,
+                     const std::string& startupLinkPath) {
     if (startupLinkPath.empty()) return;
     const bool exists = shell.FileExists(startupLinkPath);
-    if (!Confirmed(dialogs, exists ? kTextAskUpdateStartup : kTextAskRegisterStartup)) return;
+    if (!Confirmed(dialogs, texts, exists ? kTextAskUpdateStartup : kTextAskRegisterStartup)) {
+        return;
+    }
     // A failed write is not reported; the Startup submenu's check mark shows
     // whether the entry is there.
-    CreateStartupShortcut(shell, startupLinkPath);
+    CreateStartupShortcut(shell, texts, startupLinkPath);
 }
 
-void RemoveStartup(Shell& shell, Dialogs& dialogs, const std::string& startupLinkPath) {
+void RemoveStartup(Shell& shell, Dialogs& dialogs, const UiTexts& texts,
+                   const std::string& startupLinkPath) {
     if (startupLinkPath.empty() || !shell.FileExists(startupLinkPath)) return;
-    if (!Confirmed(dialogs, kTextAskRemoveStartup)) return;
+    if (!Confirmed(dialogs, texts, kTextAskRemoveStartup)) return;
     shell.DeleteAutostartEntry(startupLinkPath);
 }
 

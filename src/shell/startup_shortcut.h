@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/ui_texts.h"
+
 namespace ostrel {
 
 class Shell;
@@ -12,13 +14,14 @@ int FindStartupFolder(const Shell& shell, std::string& startupLinkPath);
 
 // Writes the entry at `startupLinkPath` anew, overwriting one that is there:
 // the executable as it is now, started in its own folder, described by the
-// program's name. 1, or 0 without a path or when the write failed.
-int CreateStartupShortcut(Shell& shell, const std::string& startupLinkPath);
+// program's name and what it is, in the user's language. 1, or 0 without a
+// path or when the write failed.
+int CreateStartupShortcut(Shell& shell, const UiTexts& texts, const std::string& startupLinkPath);
 
 // Writes an existing entry anew when it starts the program from another place
 // (the user registered a build, then installed the package) or lacks what the
 // program writes now, so log-on starts the copy the user runs. 1 when it was
 // written, else 0.
-int RefreshStartupShortcut(Shell& shell, const std::string& startupLinkPath);
+int RefreshStartupShortcut(Shell& shell, const UiTexts& texts, const std::string& startupLinkPath);
 
 }  // namespace ostrel

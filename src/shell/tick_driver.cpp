@@ -19,7 +19,8 @@ bool HandleReveal(TickState& tick, const AppSettings& settings, int32_t skinLoad
     const bool ctrl = input.IsCtrlDown();
     if (shift && ctrl) {
         if (tick.RevealActive == 0) {
-            if (!window.IsVisible() && MayShow(settings, skinLoaded)) window.ShowWithoutActivation();
+            if (!window.IsVisible() && MayShow(settings, skinLoaded))
+                window.ShowWithoutActivation();
             window.SetClickThrough(false);
             tick.EffectiveTransparency = settings.Layer;
             hooks.ComposeFrame(ComposeMode::ButtonsOnly);

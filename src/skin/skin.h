@@ -41,6 +41,7 @@ struct SkinConfig {
 struct SkinBackground {
     const Surface* image = nullptr;  // belongs to the image cache; sizes the window
     int transColor = -1;
+    std::string name;  // the image as [Background] names it, empty when it names none
 };
 
 struct Skin {

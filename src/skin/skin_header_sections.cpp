@@ -78,6 +78,7 @@ void LoadSkinBackground(SkinBuildContext& context, Skin& skin) {
     // GetString takes the "MaskImage" and "Image" spellings too.
     const char* mask = GetString(document, "MaskBitmap", handle, nullptr);
     const char* image = GetString(document, "Bitmap", handle, nullptr);
+    background.name = image != nullptr ? image : "";
     background.image = LoadSkinImage(context.caches.images, context.tree, context.decoder, mask,
                                      skin.folder, image, background.transColor);
     if (background.image == nullptr) {

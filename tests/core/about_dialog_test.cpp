@@ -21,7 +21,7 @@ TEST(AboutDialog, OpensCentredWithTheLargeIconAndAPlainBlueLink) {
     FakeDialogs dialogs;
     dialogs.user = [](FakeDialogSession& s) { s.PressEnter(); };
     AboutDialog about(shell);
-    dialogs.RunModal(AboutDialogTemplate(), about);
+    dialogs.RunModal(AboutDialogTemplate(UiTexts()), about);
     const DialogState& state = dialogs.lastState;
     EXPECT_TRUE(state.centred);
     const Surface large = ProgramIconLarge();
@@ -68,7 +68,7 @@ TEST(AboutDialog, ClosesOnOkEscAndTheLinkWhichAloneOpensItsAddress) {
         FakeDialogs dialogs;
         dialogs.user = c.user;
         AboutDialog about(shell);
-        EXPECT_EQ(dialogs.RunModal(AboutDialogTemplate(), about), c.result) << c.name;
+        EXPECT_EQ(dialogs.RunModal(AboutDialogTemplate(UiTexts()), about), c.result) << c.name;
         EXPECT_EQ(shell.opened, c.opened) << c.name;
     }
 }
@@ -91,12 +91,12 @@ TEST(AboutDialog, LinkTurnsRedAndUnderlinedUnderThePointerAndEachOpeningStartsPl
         s.PointerOver(kAboutLink, true);
         s.PressEscape();  // closes while hovered
     };
-    dialogs.RunModal(AboutDialogTemplate(), about);
+    dialogs.RunModal(AboutDialogTemplate(UiTexts()), about);
     dialogs.user = [&](FakeDialogSession& s) {
         record(s);
         s.PressEscape();
     };
-    dialogs.RunModal(AboutDialogTemplate(), about);
+    dialogs.RunModal(AboutDialogTemplate(UiTexts()), about);
     const std::vector<std::pair<int, bool>> expected = {
         {kLinkColour, false}, {kLinkHoverColour, true}, {kLinkColour, false}, {kLinkColour, false}};
     EXPECT_EQ(seen, expected);

@@ -102,7 +102,7 @@ TEST(OnCreate, ReportsRefusedHotkeysAndDisablesThem) {
     s.fakes.hotkeys.heldElsewhere.insert({kHotkeyCtrl | kHotkeyShift, 'B'});
     ASSERT_EQ(s.Create(), 0);
     ASSERT_EQ(s.fakes.dialogs.messages.size(), 1u);
-    EXPECT_EQ(s.fakes.dialogs.messages[0].text, LoadText(kTextHotkeyRegisterFailed));
+    EXPECT_EQ(s.fakes.dialogs.messages[0].text, LoadText(UiTexts(), kTextHotkeyRegisterFailed));
     EXPECT_EQ(s.fakes.dialogs.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(s.fakes.hotkeys.registered.size(), 2u);
     EXPECT_EQ(s.state.settings.hotkeys.entries[1].enabled, 0);

@@ -348,7 +348,7 @@ TEST(DispatchCommand, AChosenSkinThatFailsToLoadEndsAsTheDefault) {
     EXPECT_EQ(k.state.settings.Skin, "Default/skin.ini");
     EXPECT_EQ(k.state.SkinLoaded, 1);
     ASSERT_EQ(k.fakes.dialogs.messages.size(), 1u);
-    EXPECT_EQ(k.fakes.dialogs.messages[0].text, LoadText(kTextSkinNotFound));
+    EXPECT_EQ(k.fakes.dialogs.messages[0].text, LoadText(UiTexts(), kTextSkinNotFound));
 }
 
 TEST(DispatchCommand, AUsersSkinIsChosenByItsPathInTheUsersFolder) {
@@ -437,7 +437,8 @@ TEST(DispatchCommand, TheHotkeyDialogRegistersAgainAfterOkAndCancel) {
             EXPECT_EQ(k.fakes.hotkeys.registered.count(0), 1u) << c.name;
             EXPECT_EQ(set.entries[1].enabled, 0) << c.name;
             ASSERT_EQ(k.fakes.dialogs.messages.size(), 1u) << c.name;
-            EXPECT_EQ(k.fakes.dialogs.messages[0].text, LoadText(kTextHotkeyRegisterFailed));
+            EXPECT_EQ(k.fakes.dialogs.messages[0].text,
+                      LoadText(UiTexts(), kTextHotkeyRegisterFailed));
         } else {
             EXPECT_TRUE(k.fakes.hotkeys.registered.empty()) << c.name;
             EXPECT_TRUE(k.fakes.dialogs.messages.empty()) << c.name;
@@ -470,7 +471,7 @@ TEST(DispatchCommand, TheStartupEntryIsChangedOnlyAfterYes) {
         const auto& messages = k.fakes.dialogs.messages;
         ASSERT_EQ(messages.size(), c.asked ? 1u : 0u) << c.command << c.existed;
         if (c.asked) {
-            EXPECT_EQ(messages[0].text, LoadText(c.asked));
+            EXPECT_EQ(messages[0].text, LoadText(UiTexts(), c.asked));
             EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
             EXPECT_EQ(messages[0].icon, MessageIcon::Question);
             EXPECT_TRUE(messages[0].centreOverOwner);

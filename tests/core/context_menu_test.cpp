@@ -11,6 +11,8 @@
 #include "fakes/fake_menus.h"
 #include "fakes/fake_shell.h"
 #include "fakes/fake_text_codec.h"
+#include "resources/message_catalogues.h"
+#include "resources/string_table.h"
 #include "shell/app_settings.h"
 #include "shell/app_state.h"
 #include "shell/command_ids.h"
@@ -23,6 +25,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const char* const kProgramSkins = "/opt/ostrel/skin/";
+
+UiTexts Japanese() { return ChooseUiTexts({{"ja_JP.UTF-8"}}, BuiltInCatalogues()); }
 
 // One line per entry, indented by depth: "text #id", "*" for a check mark,
 // "~" for grey, "text >" for a submenu, "---" for a separator.
@@ -79,8 +83,8 @@ protected:
         d.selected = selected;
     }
     Menu Make() {
-        const ContextMenuSources sources{settings,    skinLoaded, *store, shell,
-                                         startupLink, files,      codec,  folders};
+        const ContextMenuSources sources{settings, skinLoaded, *store,  shell, startupLink,
+                                         files,    codec,      folders, texts};
         return MakeContextMenu(sources, tables);
     }
 
@@ -93,6 +97,7 @@ protected:
     FakeTextCodec codec;
     SkinFolders folders = SkinFoldersOf("/opt/ostrel/", "/home/user/.local/share");
     MenuTables tables;
+    UiTexts texts = Japanese();  // the established menu, unless a test says otherwise
 };
 
 TEST_F(ContextMenuTest, ShowsEveryEntryInItsPlace) {
@@ -265,6 +270,7 @@ TEST_F(ContextMenuTest, ShowsAmpersandsInNamesAsWritten) {
 TEST(BuildContextMenu, ShowsTheProgramsMenuWhereAskedAndKeepsItsTables) {
     FakeAppPlatform fakes;
     AppState state;
+    state.texts = Japanese();
     state.paths.skinFolders = SkinFoldersOf(fakes.shell.exeFolder, fakes.shell.dataFolder);
     state.paths.StartupLinkPath = fakes.shell.autostartPath;
     AddSkin(fakes, {"Default", {200, 100}});
@@ -280,6 +286,78 @@ TEST(BuildContextMenu, ShowsTheProgramsMenuWhereAskedAndKeepsItsTables) {
     EXPECT_EQ(state.menu.MenuDriveLetters, "D");
     fakes.menus.showResult = 0;
     EXPECT_EQ(BuildContextMenu(state, fakes.platform, Point{0, 0}), 0);
+}
+
+TEST_F(ContextMenuTest, SpeaksEnglishOutsideAJapaneseLocale) {
+    texts = UiTexts();
+    AddSkin("Default/skin.ini", "Default");
+    settings.WinMin = 1;
+    const Lines lines = Render(Make());
+    const Lines top = {"&Skin >",
+                       "  Default #20101 *",
+                       "S&kin Information... #20201",
+                       "---",
+                       "&Interfaces > ~",
+                       "&Clear Maximum Speeds #20401 ~",
+                       "---",
+                       "&Drives > ~",
+                       "---",
+                       "&View >",
+                       "  Normal #20601 *",
+                       "  Always on Top #20602",
+                       "  Always at the Bottom #20603",
+                       "  Hide Automatically #20604",
+                       "  Turn Transparent Automatically #20605",
+                       "  Stay on the Wallpaper #20606",
+                       "  ---",
+                       "  Lock Position #20607",
+                       "Transparency &Level >"};
+    ASSERT_GE(lines.size(), top.size());
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(top.size())), top);
+    const Lines bottom = {"&Restore #20801",      "---",          "&Options >",
+                          "  &Hotkeys... #20901", "  Start&up >", "    &Add #21001",
+                          "    &Delete #21002 *", "---",          "&About #21101",
+                          "E&xit #21102"};
+    EXPECT_EQ(Lines(lines.end() - static_cast<long>(bottom.size()), lines.end()), bottom);
+}
+
+// The letter after the '&' of a menu text, lower-cased; "&&" is a plain '&'.
+std::string Mnemonic(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') {
+            return std::string(
+                1, static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1]))));
+        }
+        ++i;
+    }
+    return "";
+}
+
+// Fails naming the menu level where two entries share a mnemonic.
+void ExpectUniqueMnemonics(const Menu& menu, const std::string& path, Lines extra = {}) {
+    Lines letters = std::move(extra);
+    for (const MenuItem& item : menu.items) {
+        if (!Mnemonic(item.text).empty()) letters.push_back(Mnemonic(item.text));
+        if (item.kind == MenuItemKind::Submenu)
+            ExpectUniqueMnemonics(item.submenu, path + "/" + item.text);
+    }
+    std::sort(letters.begin(), letters.end());
+    EXPECT_EQ(std::adjacent_find(letters.begin(), letters.end()), letters.end())
+        << "menu '" << path << "'";
+}
+
+TEST_F(ContextMenuTest, GivesEachEntryOfAMenuItsOwnMnemonicInEveryLanguage) {
+    AddSkin("Default/skin.ini", "Default");
+    AddInterface(0, "00:11:22:33:44:55", "eth0", 1);
+    AddDrive('C', 1);
+    for (const UiTexts& language : {UiTexts(), Japanese()}) {
+        texts = language;
+        // Minimise and Restore take turns at one place: the one not shown
+        // must not clash with the others either.
+        const std::string restore = Mnemonic(LoadText(language, kTextRestore));
+        ExpectUniqueMnemonics(Make(), std::string(language.Language()), {restore});
+    }
 }
 
 }  // namespace

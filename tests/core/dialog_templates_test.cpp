@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
+
+#include "resources/message_catalogues.h"
+#include "resources/program_version.h"
 
 namespace ostrel {
 namespace {
@@ -13,9 +18,9 @@ TEST(DialogTemplates, ControlsLieInsideTheDialogWithUniqueIds) {
         int resourceId;
         DialogFrame frame;
     } cases[] = {
-        {AboutDialogTemplate(), kDialogAbout, DialogFrame::Fixed},
-        {SkinInfoDialogTemplate(), kDialogSkinInfo, DialogFrame::Resizable},
-        {HotkeyDialogTemplate(), kDialogHotkeys, DialogFrame::Fixed},
+        {AboutDialogTemplate(UiTexts()), kDialogAbout, DialogFrame::Fixed},
+        {SkinInfoDialogTemplate(UiTexts()), kDialogSkinInfo, DialogFrame::Resizable},
+        {HotkeyDialogTemplate(UiTexts()), kDialogHotkeys, DialogFrame::Fixed},
     };
     for (const Case& c : cases) {
         const DialogTemplate& d = c.dialog;
@@ -42,7 +47,7 @@ TEST(DialogTemplates, ControlsLieInsideTheDialogWithUniqueIds) {
 }
 
 TEST(DialogTemplates, HotkeyRowsPairEachBoxWithTheListBesideIt) {
-    const DialogTemplate d = HotkeyDialogTemplate();
+    const DialogTemplate d = HotkeyDialogTemplate(UiTexts());
     auto find = [&](int id) -> const DialogControl* {
         for (const DialogControl& c : d.controls) {
             if (c.id == id) return &c;
@@ -63,6 +68,46 @@ TEST(DialogTemplates, HotkeyRowsPairEachBoxWithTheListBesideIt) {
     // The enable box is the group box's title: it sits on the frame's top edge.
     EXPECT_EQ(enable->at.y, d.controls.front().at.y);
     EXPECT_EQ(d.controls.front().kind, ControlKind::GroupBox);
+}
+
+std::vector<std::string> Texts(const DialogTemplate& d) {
+    std::vector<std::string> texts{d.caption};
+    for (const DialogControl& control : d.controls) texts.push_back(control.text);
+    return texts;
+}
+
+TEST(DialogTemplates, ReadAsTheyAlwaysHaveUnderAJapaneseLocale) {
+    const UiTexts ja = ChooseUiTexts({{"ja"}}, BuiltInCatalogues());
+    const std::string version = std::string(ProgramVersion());
+    EXPECT_EQ(
+        Texts(AboutDialogTemplate(ja)),
+        (std::vector<std::string>{"バージョン情報", "OK", "", "Ostrel Monitor Version " + version,
+                                  "© 2025 Ostrel Monitor", "Web:", std::string(kProjectAddress)}));
+    EXPECT_EQ(Texts(SkinInfoDialogTemplate(ja)),
+              (std::vector<std::string>{"スキン情報", "スキン名:", "xxxxxxxxx",
+                                        "作者:", "xxxxxxxxx", "ホームページ:", "xxxxxxxxx", ""}));
+    EXPECT_EQ(
+        Texts(HotkeyDialogTemplate(ja)),
+        (std::vector<std::string>{"ホットキー", "", "ホットキーを使用する(&E)", "アクティブ(&A)",
+                                  "", "最小化／元のサイズに戻す(&W)", "", "スキン再読み込み(&R)",
+                                  "", "最大速度クリア(&C)", "", "OK", "キャンセル"}));
+}
+
+TEST(DialogTemplates, SayTheVersionTheProgramWasBuiltAs) {
+    EXPECT_EQ(AboutNameLine(UiTexts()), "Ostrel Monitor Version " + std::string(ProgramVersion()));
+    EXPECT_NE(ProgramVersion(), "1.00");
+    EXPECT_FALSE(ProgramVersion().empty());
+}
+
+TEST(DialogTemplates, HoldNoJapaneseOtherwise) {
+    for (const DialogTemplate& d :
+         {AboutDialogTemplate(UiTexts()), SkinInfoDialogTemplate(UiTexts()),
+          HotkeyDialogTemplate(UiTexts())}) {
+        for (const std::string& text : Texts(d)) {
+            const std::string plain = text == "© 2025 Ostrel Monitor" ? "" : text;
+            for (unsigned char c : plain) EXPECT_LT(c, 0x80) << d.resourceId << " " << text;
+        }
+    }
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(HotkeyDialog, OpensCentredWithEachRowsTickAndKeyAndAllKeyNames) {
     FakeDialogs dialogs;
     dialogs.user = [](FakeDialogSession& s) { s.PressEscape(); };
     HotkeyDialog dialog(set);
-    dialogs.RunModal(HotkeyDialogTemplate(), dialog);
+    dialogs.RunModal(HotkeyDialogTemplate(UiTexts()), dialog);
     const DialogState& state = dialogs.lastState;
     EXPECT_TRUE(state.centred);
     EXPECT_TRUE(state.Find(kHotkeysEnable)->checked);
@@ -112,7 +112,7 @@ TEST(HotkeyDialog, RowsFollowTheEnableBoxAndTheirOwnBoxes) {
             s.PressEscape();
         };
         HotkeyDialog dialog(set);
-        dialogs.RunModal(HotkeyDialogTemplate(), dialog);
+        dialogs.RunModal(HotkeyDialogTemplate(UiTexts()), dialog);
     }
 }
 
@@ -141,7 +141,7 @@ TEST(HotkeyDialog, OkStoresTicksAndKeysKeepingModifiersCancelChangesNothing) {
             c.finish(s);
         };
         HotkeyDialog dialog(set);
-        EXPECT_EQ(dialogs.RunModal(HotkeyDialogTemplate(), dialog), c.result) << c.name;
+        EXPECT_EQ(dialogs.RunModal(HotkeyDialogTemplate(UiTexts()), dialog), c.result) << c.name;
         if (!c.stored) {
             EXPECT_EQ(set, opened) << c.name;
             continue;
@@ -164,7 +164,7 @@ TEST(HotkeyDialog, SwitchedOffKeepsEveryEntrysOwnFlagAndKey) {
         s.Click(kIdOk);
     };
     HotkeyDialog dialog(set);
-    EXPECT_EQ(dialogs.RunModal(HotkeyDialogTemplate(), dialog), kIdOk);
+    EXPECT_EQ(dialogs.RunModal(HotkeyDialogTemplate(UiTexts()), dialog), kIdOk);
     HotkeySet want = before;
     want.enabled = 0;
     EXPECT_EQ(set, want);

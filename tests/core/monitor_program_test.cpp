@@ -122,9 +122,10 @@ struct Program {
     JournalTray tray{journal};
     JournalFiles files{journal, fakes.files};
     ActingDialogs dialogs;
-    AppPlatform platform{fakes.window, fakes.menus, timers,       fakes.input, fakes.screens,
-                         fakes.shell,  tray,        hotkeys,      dialogs,     system,
-                         files,        fakes.codec, fakes.images, fakes.fonts, fakes.canvases};
+    AppPlatform platform{fakes.window,  fakes.menus, timers,         fakes.input,
+                         fakes.screens, fakes.shell, tray,           hotkeys,
+                         dialogs,       system,      files,          fakes.codec,
+                         fakes.images,  fakes.fonts, fakes.canvases, fakes.diagnostics};
     AppState state;
     test::FakeSingleInstance instance;
     MonitorProgram program{state, platform};

@@ -10,8 +10,10 @@ namespace {
 TEST(ProgramMessages, CarryTheProgramCaptionAndTheirPlacement) {
     test::FakeDialogs dialogs;
     dialogs.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
-    EXPECT_EQ(ProgramMessageBox(dialogs, "plain", MessageIcon::Warning), MessageAnswer::Ok);
-    EXPECT_EQ(CentredMessageBox(dialogs, "asked", MessageIcon::Question, MessageButtons::YesNo),
+    EXPECT_EQ(ProgramMessageBox(dialogs, UiTexts(), "plain", MessageIcon::Warning),
+              MessageAnswer::Ok);
+    EXPECT_EQ(CentredMessageBox(dialogs, UiTexts(), "asked", MessageIcon::Question,
+                                MessageButtons::YesNo),
               MessageAnswer::Yes);
     ASSERT_EQ(dialogs.messages.size(), 2u);
     const MessageRequest& plain = dialogs.messages[0];

@@ -36,7 +36,7 @@ TEST(SaveSettingsTelling, TellsOncePerSpellOfFailuresAndTriesAgainEachTime) {
         if (!step.fails) ++writes;
         EXPECT_EQ(fakes.files.writeCount, writes);
     }
-    EXPECT_EQ(fakes.dialogs.messages.back().text, LoadText(kTextSettingsNotSaved));
+    EXPECT_EQ(fakes.dialogs.messages.back().text, LoadText(UiTexts(), kTextSettingsNotSaved));
     AppSettings loaded;
     LoadSettingsFile(loaded, fakes.files, fakes.SettingsPath());
     EXPECT_EQ(loaded.WinPosX, 50);

@@ -90,17 +90,24 @@ TEST(ActivateSkin, FallsBackToTheDefaultSkinWithItsMessages) {
         {"background missing",
          {defaultSkin, {"NoImage", {0, 0}}},
          "NoImage/skin.ini",
-         0,
-         {},
-         "NoImage/skin.ini",
+         1,
+         {kTextSkinNotFound},
+         "Default/skin.ini",
          true},
+        {"the default's background missing too",
+         {{"Default", {0, 0}}, {"NoImage", {0, 0}}},
+         "NoImage/skin.ini",
+         0,
+         {kTextSkinNotFound, kTextSkinLoadFailed},
+         "Default/skin.ini",
+         false},
     };
     for (const ActivationCase& c : cases) {
         Activation a;
         for (const TestSkin& skin : c.skins) AddSkin(a.fakes, skin);
         EXPECT_EQ(a.Activate(c.setting), c.result) << c.name;
         std::vector<std::string> expected;
-        for (int id : c.messages) expected.push_back(LoadText(id));
+        for (int id : c.messages) expected.push_back(LoadText(UiTexts(), id));
         EXPECT_EQ(a.Messages(), expected) << c.name;
         EXPECT_EQ(a.state.settings.Skin, c.settingAfter) << c.name;
         EXPECT_EQ(a.state.active.skin != nullptr, c.skinActive) << c.name;
@@ -147,15 +154,89 @@ TEST(ActivateSkin, SizesTheWindowTakesTheCycleAndMakesTheFrame) {
     }
 }
 
-TEST(ActivateSkin, AMissingBackgroundKeepsTheWindowSizeAndDropsTheOldSkin) {
+TEST(ActivateSkin, ASkinThatCannotBeShownGivesWayToTheDefaultAndSaysWhyOnOneLine) {
+    struct Case {
+        const char* name;
+        const char* ini;  // NoImage/skin.ini; "" for none
+        bool imageFile;   // a background.png that does not decode
+        const char* why;
+    } cases[] = {
+        {"no such file", "", false, "there is no such file"},
+        {"background missing", "[Background]\nBitmap=background.png\n", false,
+         "its background image 'background.png' is missing"},
+        {"background not an image", "[Background]\nBitmap=background.png\n", true,
+         "its background image 'background.png' cannot be decoded"},
+        {"not a skin at all", "just some text\n", false, "it names no background image"},
+    };
+    for (const Case& c : cases) {
+        Activation a;
+        AddSkin(a.fakes, {"Default", {200, 100}});
+        const std::string folder = a.fakes.SkinRoot() + "NoImage/";
+        if (c.ini[0] != '\0') a.fakes.files.files[folder + "skin.ini"] = c.ini;
+        if (c.imageFile) a.fakes.files.files[folder + "background.png"] = "not a picture";
+        EXPECT_EQ(a.Activate("NoImage/skin.ini"), 1) << c.name;
+        EXPECT_EQ(a.Messages(), std::vector<std::string>{LoadText(UiTexts(), kTextSkinNotFound)})
+            << c.name;
+        EXPECT_EQ(a.state.settings.Skin, "Default/skin.ini") << c.name;
+        EXPECT_EQ(a.state.active.skin->iniPath, a.fakes.SkinRoot() + "Default/skin.ini");
+        EXPECT_EQ(a.fakes.window.rect.width(), 200) << c.name;
+        ASSERT_EQ(a.fakes.diagnostics.problems.size(), 1u) << c.name;
+        EXPECT_EQ(a.fakes.diagnostics.problems[0], "skin '" + folder +
+                                                       "skin.ini' cannot be shown: " + c.why +
+                                                       "; showing the default skin instead")
+            << c.name;
+    }
+}
+
+// No drawing surface can be made, for the chosen skin nor the default.
+TEST(ActivateSkin, WithoutAnyDrawableSkinSaysSoTwiceAndKeepsNothing) {
     Activation a;
     AddSkin(a.fakes, {"Default", {200, 100}});
-    AddSkin(a.fakes, {"NoImage", {0, 0}});
-    ASSERT_EQ(a.Activate("Default/skin.ini"), 1);
-    EXPECT_EQ(a.Activate("NoImage/skin.ini"), 0);
-    EXPECT_EQ(a.state.active.skin->iniPath, a.fakes.SkinRoot() + "NoImage/skin.ini");
+    AddSkin(a.fakes, {"Other", {90, 60}});
+    a.fakes.canvases.fail = true;
+    EXPECT_EQ(a.Activate("Other/skin.ini"), 0);
+    EXPECT_EQ(a.state.active.skin, nullptr);
     EXPECT_TRUE(a.state.active.backBuffer.frame.empty());
+    ASSERT_EQ(a.fakes.diagnostics.problems.size(), 2u);
+    EXPECT_EQ(a.fakes.diagnostics.problems[1],
+              "the default skin '" + a.fakes.SkinRoot() +
+                  "Default/skin.ini' cannot be shown either: no drawing surface of its "
+                  "background's size can be made");
+}
+
+TEST(ActivateSkin, TheCommandLinesSkinStandsForThisRunOnly) {
+    Activation a;
+    AddSkin(a.fakes, {"Default", {200, 100}});
+    AddSkin(a.fakes, {"Saved", {150, 50}});
+    // A skin folder of the user's work, outside the skin folders.
+    AddSkin(a.fakes, {"Work/Trial", {90, 60}}, "/home/user/");
+    a.state.commandLineSkin = "/home/user/Work/Trial/skin.ini";
+    a.state.skinSettingAtStart = "Saved/skin.ini";
+    ASSERT_EQ(a.Activate("Saved/skin.ini"), 1);
+    EXPECT_EQ(a.state.active.skin->iniPath, "/home/user/Work/Trial/skin.ini");
+    EXPECT_EQ(a.fakes.window.rect.width(), 90);
+    EXPECT_EQ(a.state.settings.Skin, "Saved/skin.ini");
+    // A reload (F5) keeps it; a skin the user picks ends it.
+    ASSERT_EQ(ActivateSkin(a.state, a.fakes.platform), 1);
+    EXPECT_EQ(a.fakes.window.rect.width(), 90);
+    ASSERT_EQ(a.Activate("Default/skin.ini"), 1);
     EXPECT_EQ(a.fakes.window.rect.width(), 200);
+    EXPECT_EQ(a.state.commandLineSkin, "");
+    EXPECT_TRUE(a.fakes.diagnostics.problems.empty());
+}
+
+TEST(ActivateSkin, ACommandLineSkinThatFailsShowsTheDefaultAndLeavesTheSettingAlone) {
+    Activation a;
+    AddSkin(a.fakes, {"Default", {200, 100}});
+    AddSkin(a.fakes, {"Broken", {0, 0}}, "/tmp/");
+    a.state.commandLineSkin = "/tmp/Broken/skin.ini";
+    a.state.skinSettingAtStart = "Saved/skin.ini";
+    ASSERT_EQ(a.Activate("Saved/skin.ini"), 1);
+    EXPECT_EQ(a.state.active.skin->iniPath, a.fakes.SkinRoot() + "Default/skin.ini");
+    EXPECT_EQ(a.state.settings.Skin, "Saved/skin.ini");
+    EXPECT_EQ(a.Messages(), std::vector<std::string>{LoadText(UiTexts(), kTextSkinNotFound)});
+    ASSERT_EQ(a.fakes.diagnostics.problems.size(), 1u);
+    EXPECT_NE(a.fakes.diagnostics.problems[0].find("/tmp/Broken/skin.ini"), std::string::npos);
 }
 
 TEST(ActivateSkin, KeepsTheWindowAtItsCornerOfTheWorkArea) {

@@ -41,7 +41,7 @@ struct Fixture {
     int Run(const Skin* source, std::function<void(FakeDialogSession&)> user) {
         dialogs.user = std::move(user);
         SkinInfoDialog dialog(source, SkinFolderTree{files, "/skins/"}, codec, shell);
-        return dialogs.RunModal(SkinInfoDialogTemplate(), dialog);
+        return dialogs.RunModal(SkinInfoDialogTemplate(UiTexts()), dialog);
     }
     const ControlState& Control(int id) { return *dialogs.lastState.Find(id); }
 };
@@ -86,14 +86,16 @@ TEST(SkinInfoDialog, WithoutASkinKeepsItsPlaceholdersAndNoLinkBehaviour) {
     EXPECT_FALSE(link.handCursor);
     EXPECT_FALSE(link.underline);
     EXPECT_EQ(link.textColour, kLinkColour);
-    const DialogState fresh = MakeDialogState(SkinInfoDialogTemplate(), FakeDialogs::kUnits);
+    const DialogState fresh =
+        MakeDialogState(SkinInfoDialogTemplate(UiTexts()), FakeDialogs::kUnits);
     EXPECT_EQ(link.rect.width(), fresh.Find(kSkinInfoHomePage)->rect.width());
     EXPECT_TRUE(f.shell.opened.empty());
 }
 
 TEST(SkinInfoDialog, ResizingWidensLinkAndTextBoxAndHeightensOnlyTheTextBox) {
     Fixture f;
-    const DialogState fresh = MakeDialogState(SkinInfoDialogTemplate(), FakeDialogs::kUnits);
+    const DialogState fresh =
+        MakeDialogState(SkinInfoDialogTemplate(UiTexts()), FakeDialogs::kUnits);
     struct Case {
         int dw, dh;
     } cases[] = {{50, 30}, {-20, -10}, {0, 0}};

@@ -73,13 +73,13 @@ int main(int argc, char** argv) {
     SayWhenShown();
     if (which == "about") {
         AboutDialog about(shell);
-        Say("result " + std::to_string(dialogs.RunModal(AboutDialogTemplate(), about)));
+        Say("result " + std::to_string(dialogs.RunModal(AboutDialogTemplate(UiTexts()), about)));
     } else if (which == "hotkeys") {
         HotkeySet set;
         set.enabled = 1;
         set.entries = {{{1, 6, 191}, {1, 6, 226}, {1, 6, 116}, {1, 6, 117}}};
         HotkeyDialog dialog(set);
-        Say("result " + std::to_string(dialogs.RunModal(HotkeyDialogTemplate(), dialog)));
+        Say("result " + std::to_string(dialogs.RunModal(HotkeyDialogTemplate(UiTexts()), dialog)));
         Say(SetText(set));
     } else if (which == "skininfo") {
         PosixFileSystem files;
@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
         root.cdUp();
         const SkinFolderTree tree{files, root.absolutePath().toStdString()};
         SkinInfoDialog dialog(&skin, tree, codec, shell);
-        Say("result " + std::to_string(dialogs.RunModal(SkinInfoDialogTemplate(), dialog)));
+        Say("result " +
+            std::to_string(dialogs.RunModal(SkinInfoDialogTemplate(UiTexts()), dialog)));
     } else {
         std::fprintf(stderr, "usage: %s about|hotkeys|skininfo [DESCRIPTION_FILE]\n", argv[0]);
         return 2;

@@ -59,8 +59,8 @@ DialogBaseUnits UnitsOf(const DialogTemplate& t) {
 }
 
 TEST(QtDialogWindow, PlacesEveryControlAtItsTemplateRectangleInPixels) {
-    for (const DialogTemplate& t :
-         {HotkeyDialogTemplate(), AboutDialogTemplate(), SkinInfoDialogTemplate()}) {
+    for (const DialogTemplate& t : {HotkeyDialogTemplate(UiTexts()), AboutDialogTemplate(UiTexts()),
+                                    SkinInfoDialogTemplate(UiTexts())}) {
         ScriptedProcedure procedure;
         DialogWindow window(t, procedure, nullptr);
         window.Start();
@@ -108,7 +108,7 @@ TEST(QtDialogWindow, RoundTripsUserChangesAndWhatTheProcedureSets) {
         // Unticking the first row greys its list, as the hotkey dialog's rule does.
         if (id == 1006) d.Find(1010)->enabled = d.Find(1006)->checked;
     };
-    DialogWindow window(HotkeyDialogTemplate(), procedure, nullptr);
+    DialogWindow window(HotkeyDialogTemplate(UiTexts()), procedure, nullptr);
     window.Start();
     window.show();
     auto* box = qobject_cast<QCheckBox*>(window.widgetFor(1006));
@@ -166,7 +166,7 @@ TEST(QtDialogWindow, EnterEscAndTheCloseBoxReachTheProcedureWhichEndsTheDialog) 
             procedure.onCommand = [ends](DialogState& d, int id) {
                 if (ends) d.End(id + 100);
             };
-            DialogWindow window(HotkeyDialogTemplate(), procedure, nullptr);
+            DialogWindow window(HotkeyDialogTemplate(UiTexts()), procedure, nullptr);
             window.Start();
             window.show();
             c.act(window);
@@ -197,7 +197,7 @@ TEST(QtDialogWindow, LinksReportThePointerAndShowColoursUnderlineAndElision) {
         ControlState& link = *d.Find(kSkinInfoHomePage);
         link.rect.right = d.clientSize.width - 4;
     };
-    DialogWindow window(SkinInfoDialogTemplate(), procedure, nullptr);
+    DialogWindow window(SkinInfoDialogTemplate(UiTexts()), procedure, nullptr);
     window.Start();
     window.show();
     auto* link = qobject_cast<LinkLabel*>(window.widgetFor(kSkinInfoHomePage));
@@ -231,12 +231,12 @@ TEST(QtDialogWindow, LinksReportThePointerAndShowColoursUnderlineAndElision) {
 TEST(QtDialogWindow, AboutDialogShowsItsIconAndLinkAndOpensTheAddressOnAClick) {
     test::FakeShell shell;
     AboutDialog about(shell);
-    DialogWindow window(AboutDialogTemplate(), about, nullptr);
+    DialogWindow window(AboutDialogTemplate(UiTexts()), about, nullptr);
     window.Start();
     window.show();
     QLabel* icon = nullptr;
-    for (size_t i = 0; i < AboutDialogTemplate().controls.size(); ++i) {
-        if (AboutDialogTemplate().controls[i].kind == ControlKind::Icon) {
+    for (size_t i = 0; i < AboutDialogTemplate(UiTexts()).controls.size(); ++i) {
+        if (AboutDialogTemplate(UiTexts()).controls[i].kind == ControlKind::Icon) {
             icon = qobject_cast<QLabel*>(window.widgetAt(i));
         }
     }

@@ -48,7 +48,7 @@ TEST(QtDialogs, RunsTheDialogModallyWithTheOwnerDisabledMeanwhile) {
             if (button->text() == "OK") button->click();
         }
     });
-    EXPECT_EQ(dialogs.RunModal(HotkeyDialogTemplate(), procedure), 42);
+    EXPECT_EQ(dialogs.RunModal(HotkeyDialogTemplate(UiTexts()), procedure), 42);
     EXPECT_FALSE(ownerEnabledMeanwhile);
     EXPECT_TRUE(owner.isEnabled());
 }
@@ -62,7 +62,7 @@ TEST(QtDialogs, ADialogEndedDuringSetUpIsNeverShown) {
         shown = true;
         modal.close();
     });
-    EXPECT_EQ(dialogs.RunModal(AboutDialogTemplate(), procedure), 7);
+    EXPECT_EQ(dialogs.RunModal(AboutDialogTemplate(UiTexts()), procedure), 7);
     EXPECT_EQ(procedure.inits, 1);
     QApplication::processEvents();
     EXPECT_FALSE(shown);

@@ -29,5 +29,16 @@ TEST(ChooseQtPlatform, AsksForX11UnderWaylandAndNeedsADisplayForIt) {
     }
 }
 
+TEST(MissingDisplayProblem, SaysHowToGetADisplayAndNamesXWaylandUnderWayland) {
+    const QtPlatformChoice x11 = ChooseQtPlatform({nullptr, nullptr, nullptr, nullptr});
+    const QtPlatformChoice wayland = ChooseQtPlatform({nullptr, nullptr, "wayland-0", nullptr});
+    const std::string plain = MissingDisplayProblem(x11, UiTexts());
+    EXPECT_NE(plain.find("DISPLAY=:0"), std::string::npos) << plain;
+    EXPECT_EQ(plain.find("XWayland"), std::string::npos) << plain;
+    const std::string session = MissingDisplayProblem(wayland, UiTexts());
+    EXPECT_NE(session.find("XWayland"), std::string::npos) << session;
+    EXPECT_NE(session.find("xwayland"), std::string::npos) << session;
+}
+
 }  // namespace
 }  // namespace ostrel

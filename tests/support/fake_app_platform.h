@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fakes/fake_canvas.h"
+#include "fakes/fake_diagnostics.h"
 #include "fakes/fake_dialogs.h"
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_font_provider.h"
@@ -40,8 +41,9 @@ struct FakeAppPlatform {
     FakeFontProvider fonts;
     FakeCanvasFactory canvases;
     FakeMenus menus;
-    AppPlatform platform{window,  menus,  timers, input, screens, shell, tray,    hotkeys,
-                         dialogs, system, files,  codec, images,  fonts, canvases};
+    FakeDiagnostics diagnostics;
+    AppPlatform platform{window,  menus,  timers, input, screens, shell, tray,     hotkeys,
+                         dialogs, system, files,  codec, images,  fonts, canvases, diagnostics};
 
     // A chosen menu item is posted like every other command.
     FakeAppPlatform() { menus.timers = &timers; }

@@ -18,11 +18,21 @@ std::string EscapeValue(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c; break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
+                break;
         }
     }
     return out;
@@ -112,6 +122,7 @@ std::string DesktopEntryText(const AutostartEntry& entry) {
     text += "Type=Application\n";
     text += "Version=1.0\n";
     text += "Name=" + EscapeValue(entry.description) + "\n";
+    if (!entry.comment.empty()) text += "Comment=" + EscapeValue(entry.comment) + "\n";
     text += "Exec=" + ExecValue(entry.program) + "\n";
     if (!entry.workingFolder.empty()) text += "Path=" + EscapeValue(entry.workingFolder) + "\n";
     // The icon theme's name of the program icon, which the package installs.

@@ -24,15 +24,28 @@ QtPlatformChoice ChooseQtPlatform(const QtEnvironment& env) {
     // Without a choice Qt picks xcb on this system whenever it can.
     const bool x11 = platform.empty() || platform == "xcb" || platform.substr(0, 4) == "xcb:";
     choice.missingDisplay = x11 && !Set(env.display);
+    choice.waylandDisplay = Set(env.waylandDisplay);
     return choice;
 }
 
-int PrepareQtPlatform(std::string& problem) {
+std::string MissingDisplayProblem(const QtPlatformChoice& choice, const UiTexts& texts) {
+    if (choice.waylandDisplay) {
+        return std::string(texts.Translate(
+            "this Wayland session offers no X display (DISPLAY is not set), and the monitor "
+            "needs one: install XWayland (the xwayland package), make sure the desktop starts "
+            "it, then start the monitor again"));
+    }
+    return std::string(texts.Translate(
+        "there is no X display to show the monitor on (DISPLAY is not set): start it from a "
+        "desktop session, or name the display, as in DISPLAY=:0 ostrel-monitor"));
+}
+
+int PrepareQtPlatform(std::string& problem, const UiTexts& texts) {
     const QtEnvironment env{Get("QT_QPA_PLATFORM"), Get("DISPLAY"), Get("WAYLAND_DISPLAY"),
                             Get("XDG_SESSION_TYPE")};
     const QtPlatformChoice choice = ChooseQtPlatform(env);
     if (choice.missingDisplay) {
-        problem = "No X display to show the monitor on (DISPLAY is not set).";
+        problem = MissingDisplayProblem(choice, texts);
         return 0;
     }
     if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/ui_texts.h"
+
 namespace ostrel {
 
 // The environment variables that decide how Qt reaches the desktop.
@@ -17,6 +19,9 @@ struct QtPlatformChoice {
     // The X11 platform was chosen but there is no X display to open: Qt
     // would abort the process.
     bool missingDisplay = false;
+    // A Wayland compositor is there (WAYLAND_DISPLAY): a missing X display
+    // means XWayland is not running.
+    bool waylandDisplay = false;
 };
 
 // The program needs global positions, stacking hints and key grabs that
@@ -24,9 +29,12 @@ struct QtPlatformChoice {
 // (XWayland). A platform the user set explicitly stands.
 QtPlatformChoice ChooseQtPlatform(const QtEnvironment& environment);
 
+// What to tell the user who has no X display, and how to get one.
+std::string MissingDisplayProblem(const QtPlatformChoice& choice, const UiTexts& texts);
+
 // Applies the choice to this process before the QApplication is made, and
 // keeps Qt from scaling: the program works in screen pixels. 1 when Qt can
-// start, 0 with `problem` saying why not.
-int PrepareQtPlatform(std::string& problem);
+// start, 0 with `problem` saying why not, in the language of `texts`.
+int PrepareQtPlatform(std::string& problem, const UiTexts& texts = UiTexts());
 
 }  // namespace ostrel

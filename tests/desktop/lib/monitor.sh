@@ -6,7 +6,10 @@
 #
 #   monitor_prepare SETTINGS_TEXT   the settings file the next start reads
 #   monitor_settings_file           prints its path
-#   monitor_start                   starts the program, sets MONITOR_PID
+#   monitor_start [ARGS...]         starts the program with ARGS, sets MONITOR_PID;
+#                                   it speaks the language of MONITOR_LANG (a
+#                                   LANG value), Japanese by default: the
+#                                   established texts the tests were written for
 #   monitor_window                  prints the id of the program's main window
 #   monitor_mapped_window           prints the id of the main window mapped now
 #                                   (Qt may make a new native one); fails while
@@ -39,7 +42,8 @@ monitor_prepare() {
 }
 
 monitor_start() {
-    "$MONITOR_BIN/ostrel-monitor" >>"$DESKTOP_DIR/monitor.log" 2>&1 &
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${MONITOR_LANG:-ja_JP.UTF-8}" \
+        "$MONITOR_BIN/ostrel-monitor" "$@" >>"$DESKTOP_DIR/monitor.log" 2>&1 &
     MONITOR_PID=$!
     desktop_track "$MONITOR_PID"
 }
