@@ -28,7 +28,9 @@ TEST(MessageLanguagePreferences, FollowsTheVariablesAsGettextDoes) {
          {"de:ja::fr", nullptr, nullptr, "en_US.UTF-8"},
          {"de", "ja", "fr"}},
         {"the C locale ignores LANGUAGE", {"ja", nullptr, nullptr, "C"}, {"C"}},
-        {"so does C.UTF-8", {"ja", "C.UTF-8", nullptr, "ja_JP.UTF-8"}, {"C"}},
+        {"C.UTF-8 shows any text, so LANGUAGE stands", {"ja", "C.UTF-8", nullptr, nullptr},
+         {"ja"}},
+        {"C.UTF-8 alone", {nullptr, "C.UTF-8", nullptr, "ja_JP.UTF-8"}, {"C.UTF-8"}},
         {"so does POSIX", {"ja", nullptr, "POSIX", nullptr}, {"C"}},
         {"nothing set is the C locale", {"ja", nullptr, nullptr, nullptr}, {"C"}},
     };

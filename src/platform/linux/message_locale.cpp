@@ -9,7 +9,8 @@ namespace {
 bool Set(const char* value) { return value != nullptr && value[0] != '\0'; }
 
 bool Untranslated(std::string_view locale) {
-    return locale == "C" || locale == "POSIX" || locale.starts_with("C.");
+    // Only these: C.UTF-8 can show every text, so LANGUAGE stands there.
+    return locale == "C" || locale == "POSIX";
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #   monitor_prepare SETTINGS_TEXT   the settings file the next start reads
 #   monitor_settings_file           prints its path
 #   monitor_start [ARGS...]         starts the program with ARGS, sets MONITOR_PID;
-#                                   it speaks the language of MONITOR_LANG (a
-#                                   LANG value), Japanese by default: the
-#                                   established texts the tests were written for
+#                                   it speaks the language of MONITOR_LANGUAGE
+#                                   (a LANGUAGE list), Japanese by default: the
+#                                   established texts the tests were written
+#                                   for; LANG=C.UTF-8 is a locale every machine
+#                                   has, so window titles stay UTF-8
 #   monitor_window                  prints the id of the program's main window
 #   monitor_mapped_window           prints the id of the main window mapped now
 #                                   (Qt may make a new native one); fails while
@@ -42,7 +44,7 @@ monitor_prepare() {
 }
 
 monitor_start() {
-    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${MONITOR_LANG:-ja_JP.UTF-8}" \
+    env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE="${MONITOR_LANGUAGE:-ja}" \
         "$MONITOR_BIN/ostrel-monitor" "$@" >>"$DESKTOP_DIR/monitor.log" 2>&1 &
     MONITOR_PID=$!
     desktop_track "$MONITOR_PID"
