@@ -1,6 +1,7 @@
 #include "render/frame_inputs.h"
 
-#include <cstring>
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
