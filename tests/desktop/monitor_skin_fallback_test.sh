@@ -5,10 +5,6 @@
 set -euo pipefail
 source "$(dirname "$0")/lib/monitor.sh" "${1:-}"
 
-message_boxes() { xdotool search --onlyvisible --name '^Ostrel Monitor$' 2>/dev/null; }
-one_message_box() { [ "$(message_boxes | wc -l)" = 1 ]; }
-no_message_box() { ! message_boxes >/dev/null; }
-
 desktop_start
 monitor_prepare '[Generic]\nWinPosX=300\nWinPosY=150\nSkin=Missing/skin.ini\n'
 monitor_start

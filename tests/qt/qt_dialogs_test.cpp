@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -110,6 +111,7 @@ TEST(QtDialogs, MessageBoxesShowTheirTextsAndGiveTheAnswerClicked) {
 
 TEST(QtDialogs, CentredMessageBoxesSitOverTheOwnerOrTheScreenWhileItIsHidden) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCursor::setPos(screen.center());
     for (bool ownerShown : {true, false}) {
         QWidget owner;
         owner.setGeometry(60, 50, 120, 80);
@@ -130,6 +132,26 @@ TEST(QtDialogs, CentredMessageBoxesSitOverTheOwnerOrTheScreenWhileItIsHidden) {
         EXPECT_EQ(box.left(), std::max(x, screen.left())) << ownerShown;
         EXPECT_EQ(box.top(), std::max(y, screen.top())) << ownerShown;
     }
+}
+
+// A box at start-up, before the window is placed, is not left where the
+// window manager would put it.
+TEST(QtDialogs, APlainMessageBoxWithoutAShownOwnerIsCentredOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCursor::setPos(screen.center());
+    QWidget owner;
+    owner.setGeometry(60, 50, 120, 80);
+    QtDialogs dialogs(&owner);
+    QRect box;
+    WhenModalOpens([&](QWidget& modal) {
+        box = modal.frameGeometry();
+        static_cast<QMessageBox&>(modal).button(QMessageBox::Ok)->click();
+    });
+    dialogs.ShowMessage(MessageRequest{"Ostrel Monitor", "text", MessageIcon::Information,
+                                       MessageButtons::Ok, false});
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_EQ(box.left(), screen.left() + (screen.width() - box.width()) / 2);
+    EXPECT_EQ(box.top(), screen.top() + (screen.height() - box.height()) / 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_centring.h"
+#include "platform/qt/shown_texts_log.h"
 
 namespace ostrel {
 
@@ -46,10 +47,14 @@ public:
     CentredMessageBox(QWidget* owner, bool centre) : owner_(owner), centre_(centre) {}
 
 protected:
-    // QMessageBox settles its size while it is being shown.
+    // QMessageBox settles its size while it is being shown. A box without a
+    // window to stand by (one at start-up, before the window is placed) is
+    // centred too, where the user looks, instead of wherever the window
+    // manager puts it.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        if (centre_) CentreOverOwner(*this, owner_);
+        if (centre_ || !OwnerShown(owner_)) CentreOverOwner(*this, owner_);
+        LogShownTexts(*this);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/shown_texts_log.h"
 
 namespace ostrel {
 
@@ -40,6 +41,7 @@ void AddItem(QMenu& target, const MenuItem& item) {
 void FillQMenu(QMenu& target, const Menu& menu) {
     // Every separator of the model is shown; Qt would merge neighbouring ones.
     target.setSeparatorsCollapsible(false);
+    QObject::connect(&target, &QMenu::aboutToShow, &target, [&target] { LogShownTexts(target); });
     for (const MenuItem& item : menu.items) AddItem(target, item);
 }
 

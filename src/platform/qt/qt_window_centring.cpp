@@ -1,5 +1,6 @@
 #include "platform/qt/qt_window_centring.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -14,10 +15,16 @@ Rect FromQRect(const QRect& r) { return Rect{r.left(), r.top(), r.right() + 1, r
 
 }  // namespace
 
+bool OwnerShown(const QWidget* owner) {
+    return owner && owner->isVisible() && !owner->isMinimized();
+}
+
 void CentreOverOwner(QWidget& window, QWidget* owner) {
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const bool ownerShown = OwnerShown(owner);
+    // Without a window to stand over, the user looks where the pointer is.
+    QScreen* screen = ownerShown ? owner->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const bool ownerShown = owner && owner->isVisible() && !owner->isMinimized();
     const Rect reference = FromQRect(ownerShown ? owner->frameGeometry() : screen->geometry());
     const QSize size = window.frameGeometry().size();
     const Point at = CentredPosition(reference, Size{size.width(), size.height()},

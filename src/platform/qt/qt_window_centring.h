@@ -4,8 +4,12 @@ class QWidget;
 
 namespace ostrel {
 
-// Moves a dialog or message box over its owner (or the screen while the owner is
-// hidden or minimised), kept inside the work area of that screen.
+// Whether the owner is on the screen (shown and not minimised).
+bool OwnerShown(const QWidget* owner);
+
+// Moves a dialog or message box over its owner, or while the owner is hidden
+// or minimised over the screen that holds the pointer, kept inside the work
+// area of that screen.
 void CentreOverOwner(QWidget& window, QWidget* owner);
 
 }  // namespace ostrel

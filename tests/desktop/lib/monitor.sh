@@ -11,8 +11,13 @@
 #                                   (a LANGUAGE list), Japanese by default: the
 #                                   established texts the tests were written
 #                                   for; LANG=C.UTF-8 is a locale every machine
-#                                   has, so window titles stay UTF-8
+#                                   has, so window titles stay UTF-8. With
+#                                   MONITOR_LANG set, LANG is that and
+#                                   LANGUAGE is unset
 #   monitor_window                  prints the id of the program's main window
+#   message_boxes                   prints the ids of the message boxes shown
+#                                   (captioned with the program's name)
+#   one_message_box, no_message_box exactly one is shown, none is
 #   monitor_mapped_window           prints the id of the main window mapped now
 #                                   (Qt may make a new native one); fails while
 #                                   it is hidden
@@ -44,8 +49,13 @@ monitor_prepare() {
 }
 
 monitor_start() {
-    env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE="${MONITOR_LANGUAGE:-ja}" \
-        "$MONITOR_BIN/ostrel-monitor" "$@" >>"$DESKTOP_DIR/monitor.log" 2>&1 &
+    if [ -n "${MONITOR_LANG:-}" ]; then
+        env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$MONITOR_LANG" \
+            "$MONITOR_BIN/ostrel-monitor" "$@" >>"$DESKTOP_DIR/monitor.log" 2>&1 &
+    else
+        env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE="${MONITOR_LANGUAGE:-ja}" \
+            "$MONITOR_BIN/ostrel-monitor" "$@" >>"$DESKTOP_DIR/monitor.log" 2>&1 &
+    fi
     MONITOR_PID=$!
     desktop_track "$MONITOR_PID"
 }
@@ -81,6 +91,10 @@ monitor_mapped_window() {
     done
     return 1
 }
+
+message_boxes() { xdotool search --onlyvisible --name '^Ostrel Monitor$' 2>/dev/null; }
+one_message_box() { [ "$(message_boxes | wc -l)" = 1 ]; }
+no_message_box() { ! message_boxes >/dev/null; }
 
 monitor_icon_docked() {
     local panel
