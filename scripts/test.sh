@@ -39,7 +39,9 @@ echo "== Sanitizer tests"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE 'desktop|soak'
+# The package is checked from the Release tree: it is what ships, with the release
+# hardening that the sanitizer tree's binaries do not carry.
+ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE 'desktop|soak|package'
 
 if [ -n "$windows_pid" ]; then
   windows_rc=0
