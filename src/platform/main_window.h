@@ -76,16 +76,28 @@ public:
 
     // Screen pixels. Each returns 1, or 0 when the window system refused.
     virtual int Move(Point topLeft) = 0;
-    virtual int Resize(Size size) = 0;
+    // The window's size for frames of `frame` pixels: on the screen it is
+    // that at the frame scale. 1, or 0 when the window system refused.
+    virtual int Resize(Size frame) = 0;
     // The window's rectangle on the screen; 1, or 0 when it cannot be read.
     virtual int ScreenRect(Rect& out) const = 0;
+
+    // How large a frame pixel is shown: at `percent` (100, 150, 200) of a
+    // device pixel of the screen, or with 0 as the screen's own scale makes
+    // it (one screen pixel; two device pixels each way on a screen of ratio
+    // 2). The window keeps its top-left corner and takes the new size.
+    virtual void SetFrameScale(int32_t percent) = 0;
+    // The frame pixel under a screen point, counted from the frame's
+    // top-left corner (outside the frame when the point is outside the
+    // window); 1, or 0 when it cannot be told.
+    virtual int FramePoint(Point screen, Point& out) const = 0;
 
     // Mouse input passes through to the windows below while on.
     virtual void SetClickThrough(bool on) = 0;
     virtual bool IsClickThrough() const = 0;
 
     // Replaces the window's pixels by `frame` (premultiplied, drawn from the
-    // window's top-left corner) seen through one constant `alpha` for the
+    // window's top-left corner at the frame scale) seen through one constant `alpha` for the
     // whole window (255 opaque, 0 invisible). Pixels of alpha 0 are holes:
     // the desktop shows through and clicks pass to what is below.
     // Returns 1, or 0 when the frame could not be shown.

@@ -45,6 +45,8 @@ constexpr Entry kTable[] = {
     {kTextSettingsNotSaved,
      Untranslated("The settings could not be saved.\nThey are saved again when a setting next "
                   "changes.")},
+    {kTextScaleMenu, Untranslated("Si&ze")},
+    {kTextScaleFollowScreen, Untranslated("Follow the Screen")},
 };
 
 }  // namespace

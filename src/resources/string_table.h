@@ -48,6 +48,8 @@ enum StringId : int {
     kTextSystemTooOld = 29,
     kTextHotkeyRegisterFailed = 30,
     kTextSettingsNotSaved = 31,
+    kTextScaleMenu = 32,
+    kTextScaleFollowScreen = 33,
 };
 
 // The UTF-8 text with this id in the user's language, or an empty text for an

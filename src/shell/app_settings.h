@@ -49,6 +49,7 @@ struct AppSettings {
     int32_t WinView = 0;
     int32_t WinLock = 0;
     int32_t WinMin = 0;
+    int32_t WinScale = 0;  // frame pixels in percent of device pixels; 0 follows the screen
     std::array<InterfaceSetting, kInterfaceSettingCount> interfaces{};
     std::array<int32_t, kDriveSettingCount> drives{};
     // [Disk] "Volume%c": the volume each letter was given to, where the system

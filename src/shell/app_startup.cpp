@@ -96,6 +96,8 @@ int OnCreate(AppState& state, AppPlatform& platform, TimerEvents& ticks) {
         ProgramMessageBox(platform.dialogs, state.texts,
                           LoadText(state.texts, kTextHotkeyRegisterFailed), MessageIcon::Warning);
     }
+    // The skin's first size on the screen is already the chosen one.
+    platform.window.SetFrameScale(state.settings.WinScale);
     state.SkinLoaded = ActivateSkin(state, platform);
     StartTickTimers(platform.timers, ticks, state.settings.WinMin);
     return 0;

@@ -1,19 +1,19 @@
 #include "shell/button_state.h"
 
+#include "base/surface.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
-#include "base/surface.h"
 
 namespace ostrel {
 namespace {
 
-bool Holds(const ButtonElement& button, const Rect& window, Point cursor) {
+// `at` is the frame pixel under the cursor: the skin's own pixels, whatever
+// size the window is shown at.
+bool Holds(const ButtonElement& button, Point at) {
     const Surface* image = button.image;
     if (image == nullptr || image->empty()) return false;
-    const int left = window.left + button.x;
-    const int top = window.top + button.y;
-    return cursor.x >= left && cursor.x < left + image->width / 3 && cursor.y >= top &&
-           cursor.y < top + image->height;
+    return at.x >= button.x && at.x < button.x + image->width / 3 && at.y >= button.y &&
+           at.y < button.y + image->height;
 }
 
 }  // namespace
@@ -22,10 +22,10 @@ ButtonElement* ButtonUnderCursor(std::span<ButtonElement> buttons, const MainWin
                                  const Input& input) {
     if (buttons.empty()) return nullptr;
     Point cursor;
-    Rect rect;
-    if (!input.CursorPosition(cursor) || !window.ScreenRect(rect)) return nullptr;
+    Point at;
+    if (!input.CursorPosition(cursor) || !window.FramePoint(cursor, at)) return nullptr;
     for (ButtonElement& button : buttons) {
-        if (Holds(button, rect, cursor)) return &button;
+        if (Holds(button, at)) return &button;
     }
     return nullptr;
 }

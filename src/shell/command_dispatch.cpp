@@ -11,6 +11,7 @@
 #include "shell/menu_commands.h"
 #include "shell/startup_commands.h"
 #include "shell/view_mode_command.h"
+#include "shell/window_scale.h"
 #include "shell/skin_activation.h"
 
 namespace ostrel {
@@ -75,6 +76,10 @@ int DispatchRangeCommand(AppState& state, AppPlatform& platform, int commandId) 
         if (SetTransparencyLevel(k, state.settings, state.tick)) {
             ComposeAppFrame(state, platform, ComposeMode::ButtonsOnly);
         }
+        return 1;
+    }
+    if (const int k = RangeIndex(commandId, CmdSetScale, CmdSetScaleRange); k >= 0) {
+        SetWindowScale(k, state, platform);
         return 1;
     }
     if (const int32_t winView = ViewModeOfCommand(commandId); winView >= 0) {

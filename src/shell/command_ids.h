@@ -29,6 +29,8 @@ inline constexpr int CmdRegisterStartup = 21001;
 inline constexpr int CmdRemoveStartup = 21002;
 inline constexpr int CmdAbout = 21101;
 inline constexpr int CmdExit = 21102;
+inline constexpr int CmdSetScale = 21201;
+inline constexpr int CmdSetScaleRange = 4;
 inline constexpr int CmdReloadSkin = 25001;
 inline constexpr int CmdActivate = 25002;
 

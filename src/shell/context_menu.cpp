@@ -14,6 +14,7 @@
 #include "shell/command_ids.h"
 #include "shell/skin_menu.h"
 #include "shell/view_mode_command.h"
+#include "shell/window_scale.h"
 #include "skin/skin_tree.h"
 
 namespace ostrel {
@@ -126,6 +127,17 @@ void FillTransparency(const AppSettings& settings, Menu& submenu) {
     }
 }
 
+void FillScale(const AppSettings& settings, const UiTexts& texts, Menu& submenu) {
+    for (std::size_t k = 0; k < kWindowScales.size(); ++k) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d%%", kWindowScales[k]);
+        AddChecked(
+            submenu, CmdSetScale + static_cast<int>(k),
+            kWindowScales[k] == 0 ? LoadText(texts, kTextScaleFollowScreen) : std::string(text),
+            settings.WinScale == kWindowScales[k]);
+    }
+}
+
 void FillOptions(const ContextMenuSources& sources, Menu& submenu) {
     const UiTexts& texts = sources.texts;
     submenu.items.push_back(MenuCommand(CmdHotkeyDialog, LoadText(texts, kTextHotkeyItem)));
@@ -182,6 +194,8 @@ Menu MakeContextMenu(const ContextMenuSources& sources, MenuTables& tables) {
     if (Menu* levels = top.Submenu(kTextTransparencyMenu)) {
         FillTransparency(sources.settings, *levels);
     }
+    if (Menu* sizes = top.Submenu(kTextScaleMenu))
+        FillScale(sources.settings, sources.texts, *sizes);
     top.Item(CmdToggleMinimise, sources.settings.WinMin == 0 ? kTextMinimise : kTextRestore);
     top.Separator();
     if (Menu* options = top.Submenu(kTextOptionsMenu)) FillOptions(sources, *options);

@@ -44,6 +44,7 @@ void LoadGeneric(AppSettings& s, const PrivateProfile& p) {
     s.WinLock = p.ReadInt(kGeneric, "WinLock", 0);
     s.Layer = p.ReadInt(kGeneric, "Layer", 0);
     s.WinMin = p.ReadInt(kGeneric, "WinMin", 0);
+    s.WinScale = p.ReadInt(kGeneric, "WinScale", 0);
 }
 
 // "selected,mac,lastSeen"; an entry without both commas keeps what it has so far.
@@ -108,6 +109,11 @@ int SaveSettings(const AppSettings& s, PrivateProfile& p) {
     SaveInt(p, kGeneric, "WinLock", s.WinLock);
     SaveInt(p, kGeneric, "Layer", s.Layer);
     SaveInt(p, kGeneric, "WinMin", s.WinMin);
+    // Absent means following the screen: a file that never had a size of
+    // its own gets none, one that had gets 0 back.
+    if (s.WinScale != 0 || !p.ReadString(kGeneric, "WinScale", "", 16).empty()) {
+        SaveInt(p, kGeneric, "WinScale", s.WinScale);
+    }
     for (std::size_t i = 0; i < kInterfaceSettingCount; ++i) {
         const InterfaceSetting& entry = s.interfaces[i];
         // Only the low 32 bits are kept, read back as a signed number.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "shell/window_scale.h"
+
 namespace ostrel {
 namespace {
 
@@ -31,6 +33,7 @@ void KeepSettingsInRange(AppSettings& s) {
     s.WinView &= kViewModeBits;
     s.WinLock = OnWhenNonZero(s.WinLock);
     s.WinMin = OnWhenOne(s.WinMin);
+    s.WinScale = KnownWindowScale(s.WinScale);
     for (int32_t& drive : s.drives) drive = OnWhenOne(drive);
     for (InterfaceSetting& entry : s.interfaces) entry.selected = OnWhenNonZero(entry.selected);
     s.hotkeys.enabled = OnWhenNonZero(s.hotkeys.enabled);

@@ -20,7 +20,8 @@ inline constexpr int32_t kWindowPositionLimit = 32767;
 //   on, as the code that acts on them reads them;
 // - WinMin and each drive flag are 1 only when they were 1, as the code that acts
 //   on them reads them, else 0;
-// - an interface's selected flag is 0 or 1 as already parsed.
+// - an interface's selected flag is 0 or 1 as already parsed;
+// - WinScale is one of the sizes the menu offers, else 0 (follow the screen).
 void KeepSettingsInRange(AppSettings& settings);
 
 }  // namespace ostrel

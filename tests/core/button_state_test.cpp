@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "base/surface.h"
 #include "fakes/fake_input.h"
 #include "fakes/fake_main_window.h"
-#include "base/surface.h"
 
 namespace ostrel {
 namespace {
@@ -56,6 +56,21 @@ TEST_F(ButtonStateTest, HitsOneFrameOfTheImageAndTheFirstListedWins) {
         {{110, 60}, 0},  {{139, 79}, 0},  {{135, 70}, 0},  // overlap: the first listed
         {{140, 60}, 1},  {{159, 79}, 1},  {{109, 60}, -1}, {{160, 60}, -1},
         {{110, 80}, -1}, {{110, 59}, -1}, {{100, 50}, -1},  // no image, no frame width
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hit(c.cursor), c.expected) << c.cursor.x << "," << c.cursor.y;
+}
+
+TEST_F(ButtonStateTest, AWindowShownAtAnotherSizeHitsInSkinPixels) {
+    // At 150 % button 0 (skin x 10..39, y 10..29) covers screen x 115..159
+    // and y 65..94 of the window at (100, 50); button 1 goes on to skin 59.
+    window.frameScale = 150;
+    const struct {
+        Point cursor;
+        int expected;
+    } cases[] = {
+        {{115, 65}, 0}, {{159, 94}, 0},  {{114, 65}, -1}, {{115, 64}, -1},
+        {{160, 65}, 1}, {{159, 95}, -1}, {{189, 65}, 1},  {{190, 65}, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Hit(c.cursor), c.expected) << c.cursor.x << "," << c.cursor.y;

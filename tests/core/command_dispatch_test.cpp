@@ -267,6 +267,27 @@ TEST(DispatchCommand, CarriesOutEveryCommand) {
     }
 }
 
+TEST(DispatchCommand, ASizeKeepsTheWindowAtItsCornerAndOnlyMenuSizesAreTaken) {
+    Commands c;
+    // 1024 x 738 of work area: a 200 x 100 skin near the bottom-right corner.
+    c.fakes.window.Move({800, 600});
+    c.Run(CmdSetScale + 3);
+    EXPECT_EQ(c.state.settings.WinScale, 200);
+    EXPECT_EQ(c.fakes.window.frameScale, 200);
+    EXPECT_EQ(c.fakes.window.rect.width(), 400);
+    EXPECT_EQ(c.fakes.window.rect.right, 1000);  // the right and bottom edges stay
+    EXPECT_EQ(c.fakes.window.rect.bottom, 700);
+    // A skin activated now takes the chosen size too.
+    c.Run(CmdReloadSkin);
+    EXPECT_EQ(c.fakes.window.rect.width(), 400);
+    c.Run(CmdSetScale + 0);
+    EXPECT_EQ(c.state.settings.WinScale, 0);
+    EXPECT_EQ(c.fakes.window.rect.width(), 200);
+    EXPECT_EQ(c.fakes.window.rect.right, 1000);
+    c.Run(CmdSetScale + CmdSetScaleRange);  // past the menu: nothing
+    EXPECT_EQ(c.state.settings.WinScale, 0);
+}
+
 TEST(DispatchCommand, IdsPastWhatTheMenuListedDoNothing) {
     const int ids[] = {CmdSelectSkin + 2,       CmdSelectSkin + 79,      CmdToggleInterface + 1,
                        CmdToggleInterface + 20, CmdToggleDrive + 1,      CmdToggleDrive + 26,

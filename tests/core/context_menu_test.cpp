@@ -131,6 +131,11 @@ TEST_F(ContextMenuTest, ShowsEveryEntryInItsPlace) {
     ASSERT_GE(lines.size(), top.size());
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(top.size())), top);
     const Lines bottom = {"  90% #20716",
+                          "サイズ(&Z) >",
+                          "  画面に合わせる #21201 *",
+                          "  100% #21202",
+                          "  150% #21203",
+                          "  200% #21204",
                           "最小化(&N) #20801",
                           "---",
                           "オプション(&O) >",
@@ -261,8 +266,8 @@ TEST_F(ContextMenuTest, ShowsAmpersandsInNamesAsWritten) {
     AddDrive('C', 0);
     shell.driveNames[2] = "Data & Backup (C:)";
     const Menu menu = Make();
-    EXPECT_EQ(Submenu(menu, "スキン"), (Lines{"Net && Disk #20101", "R&&D >",
-                                             "  One && Only #20102", "  Two #20103"}));
+    EXPECT_EQ(Submenu(menu, "スキン"),
+              (Lines{"Net && Disk #20101", "R&&D >", "  One && Only #20102", "  Two #20103"}));
     EXPECT_EQ(Submenu(menu, "インターフェース"), (Lines{"Intel&&Co #20301"}));
     EXPECT_EQ(Submenu(menu, "ドライブ"), (Lines{"Data && Backup (C:) #20501"}));
 }

@@ -112,6 +112,10 @@ TEST(SettingsFile, ValuesLoadInTheRangeTheMenuCanSet) {
         {"WinLock=-7", [](AppSettings& s) { s.WinLock = 1; }},
         {"WinMin=2", [](AppSettings& s) { s.WinMin = 0; }},
         {"WinMin=-2147483648", [](AppSettings& s) { s.WinMin = 0; }},
+        {"WinScale=150", [](AppSettings& s) { s.WinScale = 150; }},
+        {"WinScale=200", [](AppSettings& s) { s.WinScale = 200; }},
+        {"WinScale=120", [](AppSettings& s) { s.WinScale = 0; }},
+        {"WinScale=-100", [](AppSettings& s) { s.WinScale = 0; }},
         {"[Disk]\nDriveA=-1", [](AppSettings& s) { s.drives[0] = 0; }},
         {"[HotKey]\nEnable=2147483647", [](AppSettings& s) { s.hotkeys.enabled = 1; }},
         {"[Network]\nInterface1=1,mac,99999999999",
@@ -169,6 +173,22 @@ TEST(SettingsFile, SavedSettingsLoadBackAndKeepOtherLines) {
     const std::size_t disk = text.find("[Disk]");
     const std::size_t hotkey = text.find("[HotKey]");
     EXPECT_TRUE(network < disk && disk < hotkey && hotkey != std::string::npos) << text;
+}
+
+TEST(SettingsFile, TheWindowSizeIsWrittenOnlyOnceChosen) {
+    FakeFileSystem files;
+    AppSettings s = Defaults();
+    ASSERT_EQ(SaveSettingsFile(s, files, kPath), 1);
+    EXPECT_EQ(files.files[kPath].find("WinScale"), std::string::npos) << "following the screen";
+    s.WinScale = 150;
+    ASSERT_EQ(SaveSettingsFile(s, files, kPath), 1);
+    EXPECT_NE(files.files[kPath].find("WinScale=150\n"), std::string::npos);
+    // Back to following the screen: the old size must not come back.
+    s.WinScale = 0;
+    ASSERT_EQ(SaveSettingsFile(s, files, kPath), 1);
+    AppSettings loaded;
+    LoadSettingsFile(loaded, files, kPath);
+    EXPECT_EQ(loaded.WinScale, 0);
 }
 
 TEST(SettingsFile, LastSeenBeyond31BitsIsWrittenNegative) {

@@ -51,6 +51,8 @@ constexpr Established kEstablished[] = {
      "ホットキーの登録に失敗しました。\n登録できなかった項目を無効にします。"},
     {kTextSettingsNotSaved,
      "設定を保存できませんでした。\n次に設定が変わったときにもう一度保存します。"},
+    {kTextScaleMenu, "サイズ(&Z)"},
+    {kTextScaleFollowScreen, "画面に合わせる"},
 };
 
 TEST(StringTable, GivesEveryEstablishedJapaneseTextUnderAJapaneseLocale) {
@@ -80,7 +82,7 @@ TEST(StringTable, GivesEachTextInEnglishOtherwiseDistinctAndWithinTheBuffer) {
 }
 
 TEST(StringTable, GivesNothingForIdsOutsideTheTable) {
-    for (int id : {-1, 0, 32, 105}) EXPECT_EQ(LoadText(Japanese(), id), "") << id;
+    for (int id : {-1, 0, 34, 105}) EXPECT_EQ(LoadText(Japanese(), id), "") << id;
 }
 
 TEST(StringTable, NamesTheProgramAlikeInEveryLanguage) {

@@ -2,10 +2,13 @@
 # The monitor on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2): the
 # skin shows at twice its size, each skin pixel as 2 x 2 screen pixels; a
 # click on the skin's minimise button hits that button; a drag moves the
-# window by half the screen pixels the pointer went, and the place is saved
-# in the screen's device-independent pixels.
+# window by half the screen pixels the pointer went; the Size submenu's 100 %
+# shows the skin at its own size in device pixels, where its buttons are hit
+# again; the place is saved in the screen's device-independent pixels and
+# the size under its own key.
 set -euo pipefail
 source "$(dirname "$0")/lib/monitor.sh" "${1:-}"
+source "$(dirname "$0")/lib/menu.sh"
 
 desktop_start
 export QT_SCALE_FACTOR=2
@@ -46,8 +49,26 @@ xdotool mousemove 392 358
 skin_twice_at 80 40 10 || desktop_fail "the drag did not move the window by half the pointer's way"
 xdotool mouseup 1
 
+# サイズ(&Z) opens on 画面に合わせる (follow the screen); 100 % is next: a skin
+# pixel on one device pixel. The window is nearer the screen's bottom than
+# its top, so its bottom edge stays: at 2 x (40 + 332) = 744, the top now at
+# 744 - 332 = 412 (206 of Qt's pixels).
+# At twice the size the menu does not fit below the pointer; Qt moves it.
+xdotool click 3
+menu_wait_popups 1 || desktop_fail "the menu did not open"
+menu_key z 2
+menu_key Down 2
+menu_key Return 0
+monitor_wait_skin_at 160 412 10 || desktop_fail "100 % does not show the skin at its own size"
+# The minimise button's middle, skin (193, 16), is now at 160 + 193, 412 + 16.
+xdotool mousemove 353 428 click 1
+desktop_wait 10 hidden || desktop_fail "at 100 % a click on the minimise button did not minimise"
+"$MONITOR_BIN/ostrel-monitor" || desktop_fail "a second start failed"
+monitor_wait_skin_at 160 412 10 || desktop_fail "the window did not come back at 100 %"
+
 kill -TERM "$MONITOR_PID"
 monitor_wait_exit "$MONITOR_PID" 20 || desktop_fail "the monitor did not end on SIGTERM"
 [ "$(monitor_setting WinPosX)" = 80 ] || desktop_fail "the left edge saved is $(monitor_setting WinPosX)"
-[ "$(monitor_setting WinPosY)" = 40 ] || desktop_fail "the top edge saved is $(monitor_setting WinPosY)"
+[ "$(monitor_setting WinPosY)" = 206 ] || desktop_fail "the top edge saved is $(monitor_setting WinPosY)"
+[ "$(monitor_setting WinScale)" = 100 ] || desktop_fail "the size was not saved"
 echo "PASS"

@@ -51,11 +51,36 @@ int FakeMainWindow::Move(Point topLeft) {
     return 1;
 }
 
+namespace {
+
+int Scaled(int frame, int32_t percent) { return percent == 0 ? frame : frame * percent / 100; }
+
+}  // namespace
+
 int FakeMainWindow::Resize(Size size) {
     calls.push_back(WindowCall::Resize);
     if (!moveSucceeds || size.width <= 0 || size.height <= 0) return 0;
-    rect.right = rect.left + size.width;
-    rect.bottom = rect.top + size.height;
+    frameSize = size;
+    rect.right = rect.left + Scaled(size.width, frameScale);
+    rect.bottom = rect.top + Scaled(size.height, frameScale);
+    return 1;
+}
+
+void FakeMainWindow::SetFrameScale(int32_t percent) {
+    calls.push_back(WindowCall::SetFrameScale);
+    frameScale = percent;
+    rect.right = rect.left + Scaled(frameSize.width, percent);
+    rect.bottom = rect.top + Scaled(frameSize.height, percent);
+}
+
+int FakeMainWindow::FramePoint(Point screen, Point& out) const {
+    if (!rectReadable) return 0;
+    const int scale = frameScale == 0 ? 100 : frameScale;
+    // Rounded down, as a pixel holds every point from its corner on.
+    const auto down = [scale](int v) {
+        return v >= 0 ? v * 100 / scale : -((-v * 100 + scale - 1) / scale);
+    };
+    out = {down(screen.x - rect.left), down(screen.y - rect.top)};
     return 1;
 }
 

@@ -19,6 +19,7 @@ enum class WindowCall {
     Move,
     Resize,
     SetClickThrough,
+    SetFrameScale,
     PushFrame,
     PushFrameArea,
     CaptureMouse,
@@ -46,6 +47,10 @@ public:
     int Move(Point topLeft) override;
     int Resize(Size size) override;
     int ScreenRect(Rect& out) const override;
+    // A screen of ratio 1: a frame pixel is `frameScale` / 100 screen
+    // pixels wide, one with 0.
+    void SetFrameScale(int32_t percent) override;
+    int FramePoint(Point screen, Point& out) const override;
     void SetClickThrough(bool on) override;
     bool IsClickThrough() const override { return clickThrough; }
     int PushFrame(const Surface& frame, uint8_t alpha) override;
@@ -64,6 +69,8 @@ public:
     bool enabled = true;
     WindowLayer layer = WindowLayer::Normal;
     bool clickThrough = false;
+    int32_t frameScale = 0;
+    Size frameSize{160, 160};  // of the last Resize
     bool mouseCaptured = false;
     Surface lastFrame;
     int lastAlpha = -1;  // no push yet

@@ -207,6 +207,32 @@ TEST_F(QtMainWindowTest, LayerAndClickThroughChangeStatesWithoutANewNativeWindow
     EXPECT_EQ(window->widget().windowHandle(), handle);
 }
 
+TEST_F(QtMainWindowTest, AFrameScaleSizesTheWindowAndMapsPointsBackToFramePixels) {
+    window->Move({40, 30});
+    window->Resize({100, 50});
+    const qreal ratio = window->widget().devicePixelRatioF();
+    struct Case {
+        int32_t percent;
+        qreal scale;  // Qt pixels per frame pixel
+    };
+    for (const Case& c : {Case{0, 1.0}, Case{200, 2.0 / ratio}, Case{150, 1.5 / ratio}}) {
+        window->SetFrameScale(c.percent);
+        EXPECT_EQ(window->widget().width(), qRound(100 * c.scale)) << c.percent;
+        EXPECT_EQ(window->widget().height(), qRound(50 * c.scale)) << c.percent;
+        Point at;
+        ASSERT_EQ(window->FramePoint({40 + qRound(30 * c.scale), 30 + qRound(10 * c.scale)}, at),
+                  1);
+        EXPECT_EQ(at.x, 30) << c.percent;
+        EXPECT_EQ(at.y, 10) << c.percent;
+        ASSERT_EQ(window->FramePoint({39, 29}, at), 1);
+        EXPECT_EQ(at.x, -1) << "left of the window is outside the frame";
+        EXPECT_EQ(at.y, -1);
+    }
+    // A new frame size keeps the chosen scale.
+    window->Resize({60, 40});
+    EXPECT_EQ(window->widget().width(), qRound(60 * 1.5 / ratio));
+}
+
 TEST_F(QtMainWindowTest, APostedCloseRequestArrivesFromTheEventLoop) {
     window->PostCloseRequest();
     EXPECT_TRUE(events.got.empty());

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTransform>
 #include <QWindow>
 #include <algorithm>
 #include <climits>
@@ -47,10 +48,35 @@ void LayeredWidget::Present(const QImage& pixels, const QImage& mask, const QReg
         mask_ = mask.copy();  // the caller's mask stays unshared for its next frame
         // An empty region would mean "no shape at all": a frame without a
         // visible pixel gets a shape that lies outside the window instead.
-        const QRegion region(QBitmap::fromImage(mask));
-        setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
+        frameMask_ = QRegion(QBitmap::fromImage(mask));
+        ApplyMask();
     }
-    update(changed);
+    update(scale_ == 1.0 ? changed : ToWidget(changed));
+}
+
+void LayeredWidget::SetFrameScale(qreal scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    ApplyMask();
+    update();
+}
+
+QRegion LayeredWidget::ToWidget(const QRegion& frame) const {
+    // Whole widget pixels that cover the frame pixels, with a margin for
+    // the filter that reads their neighbours.
+    QRegion covered;
+    for (const QRect& r : frame) {
+        const QRectF scaled(r.x() * scale_, r.y() * scale_, r.width() * scale_,
+                            r.height() * scale_);
+        covered += scaled.toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
+    }
+    return covered;
+}
+
+void LayeredWidget::ApplyMask() {
+    const QRegion region =
+        scale_ == 1.0 ? frameMask_ : QTransform::fromScale(scale_, scale_).map(frameMask_);
+    setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
 }
 
 void LayeredWidget::paintEvent(QPaintEvent* event) {
@@ -59,8 +85,15 @@ void LayeredWidget::paintEvent(QPaintEvent* event) {
     // The frame has one pixel per skin pixel; a screen of ratio 2 shows each
     // as 2 x 2 device pixels, sharp. A ratio like 1.5 would make some pixels
     // wider than others: the image is filtered instead.
-    const qreal ratio = devicePixelRatioF();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
+    const qreal device = devicePixelRatioF() * scale_;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, device != std::floor(device));
+    if (scale_ != 1.0) {
+        // Another size than the screen's own: the frame is stretched over
+        // the window, which Qt clips to the area to paint.
+        painter.fillRect(event->rect(), Qt::transparent);
+        if (!pixels_.isNull()) painter.drawImage(QRectF(rect()), pixels_, QRectF(pixels_.rect()));
+        return;
+    }
     // Qt's raster engine hands fills and copies of more than 95 rows to its
     // thread pool, waking several threads for work of a few microseconds:
     // bands of fewer rows stay on this thread.
@@ -114,6 +147,11 @@ QtMainWindow::QtMainWindow() : widget_(std::make_unique<LayeredWidget>()) {
     desktop_.WatchRootWindow();
     qApp->installNativeEventFilter(this);
     for (QScreen* screen : QGuiApplication::screens()) WatchScreen(screen);
+    // A size chosen in device pixels needs another Qt size on a screen of
+    // another ratio.
+    if (QWindow* handle = widget_->windowHandle()) {
+        connect(handle, &QWindow::screenChanged, this, [this](QScreen*) { ApplyFrameScale(); });
+    }
     connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
         WatchScreen(screen);
         if (widget_->events()) widget_->events()->OnDisplayChanged();
@@ -287,7 +325,37 @@ int QtMainWindow::Move(Point topLeft) {
 
 int QtMainWindow::Resize(Size size) {
     if (size.width <= 0 || size.height <= 0) return 0;
-    widget_->setFixedSize(size.width, size.height);
+    frameSize_ = QSize(size.width, size.height);
+    ApplyFrameScale();
+    return 1;
+}
+
+qreal QtMainWindow::FrameScale() const {
+    if (framePercent_ == 0) return 1.0;
+    // Qt's pixels are the screen's device pixels divided by its ratio.
+    return framePercent_ / 100.0 / widget_->devicePixelRatioF();
+}
+
+void QtMainWindow::ApplyFrameScale() {
+    const qreal scale = FrameScale();
+    widget_->SetFrameScale(scale);
+    if (frameSize_.isEmpty()) return;
+    widget_->setFixedSize(std::max(1, static_cast<int>(std::lround(frameSize_.width() * scale))),
+                          std::max(1, static_cast<int>(std::lround(frameSize_.height() * scale))));
+}
+
+void QtMainWindow::SetFrameScale(int32_t percent) {
+    framePercent_ = percent;
+    ApplyFrameScale();
+    // Without a compositor the wallpaper under the new size is blended in.
+    if (blendsOverWallpaper_) Present();
+}
+
+int QtMainWindow::FramePoint(Point screen, Point& out) const {
+    const QPoint corner = widget_->pos();
+    const qreal scale = FrameScale();
+    out = {static_cast<int>(std::floor((screen.x - corner.x()) / scale)),
+           static_cast<int>(std::floor((screen.y - corner.y()) / scale))};
     return 1;
 }
 
@@ -357,14 +425,15 @@ void QtMainWindow::Present(const QRegion& changed) {
         // the frame over the wallpaper itself and cuts the holes by shape.
         // The wallpaper is read in device pixels and brought to the
         // frame's, which the window shows scaled by the screen's ratio.
-        const QRect area = NativeFromLogical(QRect(widget_->pos(), scaled_.size()));
+        const QRect area = NativeFromLogical(widget_->geometry());
         QImage below = desktop_.RootBackground(area);
         if (!below.isNull() && below.size() != scaled_.size()) {
             below = below.scaled(scaled_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         shown = BlendOverBackground(scaled_, below);
     }
-    widget_->Present(shown, mask_, blendsOverWallpaper_ ? QRegion(widget_->rect()) : changed);
+    // `changed` and the whole are in frame pixels.
+    widget_->Present(shown, mask_, blendsOverWallpaper_ ? QRegion(shown.rect()) : changed);
 }
 
 void QtMainWindow::CaptureMouse() { widget_->grabMouse(); }

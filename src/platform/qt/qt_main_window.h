@@ -31,6 +31,10 @@ public:
     // the window need not be painted again.
     void Present(const QImage& pixels, const QImage& mask, const QRegion& changed);
     const QImage& presented() const { return pixels_; }
+    // Widget pixels per frame pixel; the frame and its shape are stretched
+    // over the widget when it is not 1.
+    void SetFrameScale(qreal scale);
+    qreal frameScale() const { return scale_; }
     // Lets go of the shown pixels until the next Present.
     void ReleasePixels() { pixels_ = QImage(); }
 
@@ -45,9 +49,14 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    QRegion ToWidget(const QRegion& frame) const;
+    void ApplyMask();
+
     MainWindowEvents* events_ = nullptr;
     QImage pixels_;
     QImage mask_;
+    QRegion frameMask_;  // in frame pixels
+    qreal scale_ = 1.0;
 };
 
 class QtMainWindow : public QObject, public MainWindow, private QAbstractNativeEventFilter {
@@ -69,6 +78,8 @@ public:
     int Move(Point topLeft) override;
     int Resize(Size size) override;
     int ScreenRect(Rect& out) const override;
+    void SetFrameScale(int32_t percent) override;
+    int FramePoint(Point screen, Point& out) const override;
     void SetClickThrough(bool on) override;
     bool IsClickThrough() const override;
     int PushFrame(const Surface& frame, uint8_t alpha) override;
@@ -88,6 +99,9 @@ private:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void WatchScreen(QScreen* screen);
+    // Qt pixels per frame pixel, and the widget's size and scale from it.
+    qreal FrameScale() const;
+    void ApplyFrameScale();
     // The native window of the widget now, or 0.
     uint32_t NativeWindow() const;
     void ApplyNetStates();
@@ -96,7 +110,7 @@ private:
     // Shows the last pushed frame, blended over the wallpaper when needed;
     // `changed` is where it differs from the one shown before.
     void Present(const QRegion& changed);
-    void Present() { Present(QRegion(widget_->rect())); }
+    void Present() { Present(QRegion(scaled_.rect())); }
     void OnSignal(int number);
 
     std::unique_ptr<LayeredWidget> widget_;
@@ -108,6 +122,8 @@ private:
     QImage mask_;    // its pixels with alpha, reused from push to push
     bool blendsOverWallpaper_ = false;
     // The states asked for, put on every new native window.
+    int32_t framePercent_ = 0;  // 0: the screen's own scale
+    QSize frameSize_;           // of the last Resize
     WindowLayer layer_ = WindowLayer::Normal;
     bool clickThrough_ = false;
 };
