@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
     if (const int status = ReadCommandLine(argc, argv, texts, line); status >= 0) return status;
     ostrel::StderrDiagnostics diagnostics(kCommandName, line.verbose);
 
+    // Qt's -display names the display as DISPLAY does, for the check below too.
+    if (!line.display.empty()) setenv("DISPLAY", line.display.c_str(), 1);
     std::string problem;
     if (!ostrel::PrepareQtPlatform(problem, texts)) {
         diagnostics.Problem(problem);

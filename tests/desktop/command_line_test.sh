@@ -3,7 +3,8 @@
 # --version answer without a display, in the user's language, and a mistake
 # (an unknown option, a --skin folder that does not exist or holds no skin)
 # ends with status 2 and says what is wrong; without any X display the
-# program says how to get one.
+# program says how to get one, and of a display that does not answer that it
+# does not. Qt's own options (-display, -style) pass.
 set -uo pipefail
 bin=${1:?folder of the built programs}
 monitor=$bin/ostrel-monitor
@@ -56,4 +57,13 @@ grep -q 'DISPLAY=:0' <<<"$err" || fail "no way to a display named: $err"
 env -u DISPLAY -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE=en WAYLAND_DISPLAY=wayland-0 \
     "$monitor" 2>"$work/err"
 grep -q 'XWayland' "$work/err" || fail "a Wayland session without X: $(cat "$work/err")"
+# A display that nobody answers on is said to be so, not left to Qt's abort,
+# whether DISPLAY or Qt's -display names it.
+env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE=en DISPLAY=:97 "$monitor" 2>"$work/err"
+status=$?
+[ "$status" = 1 ] && grep -q "the X display ':97' cannot be opened" "$work/err" ||
+    fail "an unreachable DISPLAY: $(cat "$work/err") ($status)"
+run en -display :98 -style Fusion
+[ "$status" = 1 ] && grep -q "':98' cannot be opened" <<<"$err" ||
+    fail "Qt's -display was not taken: $err ($status)"
 echo "PASS"

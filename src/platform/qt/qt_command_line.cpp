@@ -23,6 +23,24 @@ int Refuse(const UiTexts& texts, const std::string& problem) {
     return kUsageError;
 }
 
+// The options the desktop application takes for itself (-display :1,
+// -style Fusion, ...): known to the parser so they are no mistake, left in the
+// arguments for Qt, and not described in the program's help.
+void AddQtGuiOptions(QCommandLineParser& parser) {
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
+                             "geometry", "style", "stylesheet", "name", "title", "visual"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 // The skin file of a folder, found as the program finds it in skin folders:
 // ignoring ASCII case, since skins are made on case-insensitive systems.
 QString SkinFileIn(const QDir& folder) {
@@ -57,6 +75,8 @@ std::string FindSkinFile(const UiTexts& texts, const QString& given, std::string
 int ParseMonitorCommandLine(const QStringList& arguments, const UiTexts& texts,
                             MonitorCommandLine& line) {
     QCommandLineParser parser;
+    // Qt's options are written with one dash; the program's with two.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         ToQString(texts.Translate("A skinnable desktop system monitor.")));
     // Qt's own help and version options would describe themselves in texts
@@ -82,6 +102,7 @@ int ParseMonitorCommandLine(const QStringList& arguments, const UiTexts& texts,
             "hotkeys) and at its end what its sampling ticks and frames cost.")));
     parser.addOption(skin);
     parser.addOption(verbose);
+    AddQtGuiOptions(parser);
     if (!parser.parse(arguments)) return Refuse(texts, ToUtf8(parser.errorText()));
     if (parser.isSet(help)) {
         std::fputs(ToUtf8(parser.helpText()).c_str(), stdout);
@@ -97,6 +118,8 @@ int ParseMonitorCommandLine(const QStringList& arguments, const UiTexts& texts,
                                     {ToUtf8(parser.positionalArguments().first())}));
     }
     line.verbose = parser.isSet(verbose);
+    if (parser.isSet(QStringLiteral("display")))
+        line.display = ToUtf8(parser.value(QStringLiteral("display")));
     if (parser.isSet(skin)) {
         std::string problem;
         line.skinFile = FindSkinFile(texts, parser.value(skin), problem);

@@ -13,6 +13,8 @@ struct MonitorCommandLine {
     std::string skinFile;
     // --verbose: say on standard error what the program found at start.
     bool verbose = false;
+    // Qt's -display: the X display to use in place of DISPLAY; empty for DISPLAY.
+    std::string display;
 };
 
 // The monitor's options, parsed by Qt's parser and described in the user's

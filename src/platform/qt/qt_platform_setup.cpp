@@ -1,5 +1,7 @@
 #include "platform/qt/qt_platform_setup.h"
 
+#include <xcb/xcb.h>
+
 #include <cstdlib>
 #include <string_view>
 
@@ -9,6 +11,15 @@ namespace {
 bool Set(const char* value) { return value != nullptr && value[0] != '\0'; }
 
 const char* Get(const char* name) { return std::getenv(name); }
+
+// Qt ends the process when it cannot reach the X server; asking first lets
+// the program say why instead.
+bool DisplayAnswers() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
 
 }  // namespace
 
@@ -23,6 +34,7 @@ QtPlatformChoice ChooseQtPlatform(const QtEnvironment& env) {
     }
     // Without a choice Qt picks xcb on this system whenever it can.
     const bool x11 = platform.empty() || platform == "xcb" || platform.substr(0, 4) == "xcb:";
+    choice.usesX11 = x11;
     choice.missingDisplay = x11 && !Set(env.display);
     choice.waylandDisplay = Set(env.waylandDisplay);
     return choice;
@@ -46,6 +58,12 @@ int PrepareQtPlatform(std::string& problem, const UiTexts& texts) {
     const QtPlatformChoice choice = ChooseQtPlatform(env);
     if (choice.missingDisplay) {
         problem = MissingDisplayProblem(choice, texts);
+        return 0;
+    }
+    if (choice.usesX11 && !DisplayAnswers()) {
+        problem = FillIn(texts.Translate("the X display '%s' cannot be opened: no X server answers "
+                                         "there, or it does not let this user in"),
+                         {env.display});
         return 0;
     }
     if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);

@@ -19,6 +19,8 @@ struct QtPlatformChoice {
     // The X11 platform was chosen but there is no X display to open: Qt
     // would abort the process.
     bool missingDisplay = false;
+    // Qt is to reach the desktop through X11.
+    bool usesX11 = false;
     // A Wayland compositor is there (WAYLAND_DISPLAY): a missing X display
     // means XWayland is not running.
     bool waylandDisplay = false;
