@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/linux/iconv_text_codec.h"
+#include "platform/linux/linux_extra_system_info.h"
 #include "platform/linux/linux_system_info.h"
 #include "platform/linux/message_locale.h"
 #include "platform/linux/posix_file_system.h"
@@ -18,6 +19,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_command_line.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_file_watcher.h"
 #include "platform/qt/qt_font_provider.h"
 #include "platform/qt/qt_hotkeys.h"
 #include "platform/qt/qt_image_decoder.h"
@@ -119,6 +121,8 @@ int main(int argc, char** argv) {
     ReportDesktop(texts, diagnostics);
 
     ostrel::LinuxSystemInfo system;
+    ostrel::LinuxExtraSystemInfo extra;
+    ostrel::QtFileWatcher watcher;
     ostrel::PosixFileSystem files;
     ostrel::IconvTextCodec codec;
     ostrel::QtShell shell(DriveLookupOf(system));
@@ -136,9 +140,9 @@ int main(int argc, char** argv) {
 
     ostrel::QtMenus menus(&window.widget(), timers);
 
-    ostrel::AppPlatform platform{window, menus,   timers,   input,      screens, shell,
-                                 tray,   hotkeys, dialogs,  system,     files,   codec,
-                                 images, fonts,   canvases, diagnostics};
+    ostrel::AppPlatform platform{window, menus,   timers,   input,       screens, shell,
+                                 tray,   hotkeys, dialogs,  system,      files,   codec,
+                                 images, fonts,   canvases, diagnostics, &extra,  &watcher};
     ostrel::AppState state;
     state.texts = texts;
     state.commandLineSkin = line.skinFile;

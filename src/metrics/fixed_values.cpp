@@ -5,6 +5,7 @@
 #include <charconv>
 #include <vector>
 
+#include "metrics/fixed_extra_values.h"
 #include "metrics/local_time_text.h"
 #include "metrics/performance_counters.h"
 #include "metrics/sampling_cadence.h"
@@ -19,7 +20,7 @@ namespace {
 using F = FunctionCode;
 
 enum class Extra { None, ACLineStatus, BatteryFlag, TickCounter };
-enum class SelectorKind { None, Cpu, Interface, Disk };
+enum class SelectorKind { None, Cpu, Interface, Disk, Extra };
 
 constexpr int kFirstDefaultDriveLetter = 'C' - 'A';
 
@@ -28,6 +29,8 @@ struct Line {
     F function = F::Text;
     Extra extra = Extra::None;
     int selector = 0;
+    bool selectorGiven = false;
+    std::string_view selectorText;  // for today's readings, read by their own rules
     std::string_view value;
     int phase = 0;
 };
@@ -35,6 +38,7 @@ struct Line {
 struct Context {
     MetricStore& store;
     int32_t& tickCounter;
+    FixedExtraState extras{};
     std::array<char, DriveSlotCount + 1> driveLetters{};  // by drive number, 0 when unset
 };
 
@@ -317,6 +321,11 @@ int ApplyFunctionLine(Context& context, const Line& line, std::string& problem) 
             SetText(line, ComputerNameMaxBytes, s.computerName);
             return 1;
         default:
+            if (ExtraNeedOf(line.function) != 0) {
+                const FixedExtraLine extra{line.function, line.selectorGiven, line.selectorText,
+                                           line.value, line.number};
+                return ApplyFixedExtraValue(extra, s, context.extras, problem);
+            }
             return Fail(problem, line.number, "names no value the monitor samples");
     }
 }
@@ -338,6 +347,7 @@ int ApplyLine(Context& context, const Line& line, std::string& problem) {
 SelectorKind SelectorOf(F function) {
     const auto f = static_cast<int>(function);
     if (function == F::CpuUsage) return SelectorKind::Cpu;
+    if (ExtraNeedOf(function) != 0) return SelectorKind::Extra;
     if (f >= static_cast<int>(F::InterfaceNo) && f <= static_cast<int>(F::NetworkStatus)) {
         return SelectorKind::Interface;
     }
@@ -373,6 +383,10 @@ int ReadSelector(SelectorKind kind, bool given, std::string_view text, Line& lin
     switch (kind) {
         case SelectorKind::None:
             if (given) return Fail(problem, line.number, "this name takes no selector");
+            return 1;
+        case SelectorKind::Extra:
+            line.selectorGiven = given;
+            line.selectorText = text;
             return 1;
         case SelectorKind::Cpu:
             if (!given) {
@@ -488,11 +502,12 @@ int ApplyFixedValues(std::string_view text, MetricStore& store, int32_t& tickCou
     }
     std::stable_sort(lines.begin(), lines.end(),
                      [](const Line& a, const Line& b) { return a.phase < b.phase; });
-    Context context{store, tickCounter};
+    Context context{store, tickCounter, {}, {}};
     if (!PlaceDriveLetters(context, lines, problem)) return 0;
     for (const Line& line : lines) {
         if (!ApplyLine(context, line, problem)) return 0;
     }
+    FinishFixedExtraValues(context.extras, store);
     return 1;
 }
 

@@ -17,7 +17,7 @@ constexpr uint8_t C = kUseClock;
 constexpr uint8_t B = kUseButton;
 
 // Indexed by the code.
-constexpr std::array<FunctionEntry, 61> kFunctions = {{
+constexpr std::array<FunctionEntry, kFunctionCount> kFunctions = {{
     {"Text", L},
     {"Picture", P},
     {"Date", L},
@@ -79,6 +79,32 @@ constexpr std::array<FunctionEntry, 61> kFunctions = {{
     {"Version", B},
     {"Minimum", B},
     {"Exit", B},
+    {"Temperature", L | P | G},
+    {"FanSpeed", L},
+    {"CpuClock", L},
+    {"LoadAverage1", L},
+    {"LoadAverage5", L},
+    {"LoadAverage15", L},
+    {"Uptime", L},
+    {"ProcessCount", L},
+    {"ThreadCount", L},
+    {"TopCpuProcess", L},
+    {"TopCpuProcess%", L},
+    {"TopMemoryProcess", L},
+    {"TopMemoryProcessUsed", L},
+    {"TopMemoryProcess%", L},
+    {"GpuUsage", L | P | G},
+    {"GpuTemperature", L},
+    {"GpuMemoryUsed", L},
+    {"GpuMemoryTotal", L},
+    {"GpuMemoryUsed%", L},
+    {"WifiName", L},
+    {"WifiSignal", L},
+    {"WifiSignal%", L | P | G},
+    {"WifiBitRate", L},
+    {"Ipv6Addr", L},
+    {"DiskReadRate", L | P | G},
+    {"DiskWriteRate", L | P | G},
 }};
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

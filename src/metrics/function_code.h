@@ -67,7 +67,36 @@ enum class FunctionCode : int {
     Version = 58,
     Minimum = 59,
     Exit = 60,
+    // The readings of today's desktops, after the traditional ones.
+    Temperature = 61,
+    FanSpeed = 62,
+    CpuClock = 63,
+    LoadAverage1 = 64,
+    LoadAverage5 = 65,
+    LoadAverage15 = 66,
+    Uptime = 67,
+    ProcessCount = 68,
+    ThreadCount = 69,
+    TopCpuProcess = 70,
+    TopCpuProcessPercent = 71,
+    TopMemoryProcess = 72,
+    TopMemoryProcessUsed = 73,
+    TopMemoryProcessPercent = 74,
+    GpuUsage = 75,
+    GpuTemperature = 76,
+    GpuMemoryUsed = 77,
+    GpuMemoryTotal = 78,
+    GpuMemoryUsedPercent = 79,
+    WifiName = 80,
+    WifiSignal = 81,
+    WifiSignalPercent = 82,
+    WifiBitRate = 83,
+    Ipv6Addr = 84,
+    DiskReadRate = 85,
+    DiskWriteRate = 86,
 };
+
+inline constexpr int kFunctionCount = 87;
 
 // Which element kinds may bind to a function (Scale elements have no `Function`).
 enum FunctionUse : uint8_t {

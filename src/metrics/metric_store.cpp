@@ -79,6 +79,7 @@ void ClearCounters(MetricStore& store) {
 }  // namespace
 
 void InitMetricStore(MetricStore& store) {
+    InitExtraMetrics(store.extras);
     store.userName.clear();
     store.computerName.clear();
     store.localTime = LocalTime{0, 0, 0, 0, 0, 0, 0, 0};

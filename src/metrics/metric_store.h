@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "metrics/extra_metrics.h"
 #include "platform/local_time.h"
 #include "platform/system_info.h"
 
@@ -141,6 +142,8 @@ struct MetricStore {
     double diskBytesPerSec = -1.0;  // -1.0: the counter does not exist
     double diskReadBytesPerSec = -1.0;
     double diskWriteBytesPerSec = -1.0;
+
+    ExtraMetrics extras;
 };
 
 // The store is a few hundred kilobytes: callers keep it on the heap.

@@ -4,6 +4,7 @@
 #include "metrics/cpu_usage.h"
 #include "metrics/disk_activity.h"
 #include "metrics/drive_space.h"
+#include "metrics/extra_sampling.h"
 #include "metrics/memory_usage.h"
 
 namespace ostrel {
@@ -21,6 +22,7 @@ void RunSamplers(SamplingContext sampling, int32_t tick, int32_t shownInterfaceC
     if (set & kSamplerBattery) SampleBattery(store, system, tick);
     const SamplerSet counters = set & (kSamplerProcessors | kSamplerDiskRates);
     if (counters != 0) SampleDiskActivity(store, system, tick, counters);
+    SampleExtras(store, sampling.extra, system, tick);
 }
 
 }  // namespace ostrel

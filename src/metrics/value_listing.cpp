@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "metrics/extra_value_listing.h"
 #include "metrics/function_code.h"
 
 namespace ostrel {
@@ -36,7 +37,7 @@ public:
 private:
     void Name(F function, int selector) {
         out_ += FunctionName(function);
-        if (selector != kNoSelector) out_ += ":" + std::to_string(selector);
+        if (selector != kNoSelector) out_.append(":").append(std::to_string(selector));
         out_ += "=";
     }
     std::string& out_;
@@ -50,7 +51,7 @@ std::string DottedQuad(uint32_t address) {
 }
 
 std::string DateText(const LocalTime& t) {
-    char buffer[32];
+    char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%04u-%02u-%02u %02u:%02u:%02u", t.year, t.month, t.day,
                   t.hour, t.minute, t.second);
     return buffer;
@@ -139,6 +140,7 @@ std::string ListValues(const MetricStore& store, int32_t tickCounter,
         ListDrive(*drive, driveNote ? driveNote(drive->letter.empty() ? '\0' : drive->letter[0]) : "",
                   list);
     }
+    out += ListExtraValues(store);
     return out;
 }
 

@@ -116,6 +116,14 @@ int FillDrive(const GraphElement& graph, const MetricStore& store, int count,
     return 1;
 }
 
+void FillExtra(const GraphElement& graph, const MetricStore& store, int count,
+               GraphValues& values) {
+    for (int k = 0; k < count; ++k) {
+        const double p = ExtraPercentEntry(store, graph.function, graph.selector, k);
+        if (HasValue(p)) values[k] = Rounded(std::clamp(p, 0.0, 100.0));
+    }
+}
+
 }  // namespace
 
 int FillGraphValues(const GraphElement& graph, const MetricStore& store, int maxNetSpeedMode,
@@ -144,6 +152,13 @@ int FillGraphValues(const GraphElement& graph, const MetricStore& store, int max
             for (int k = 0; k < count; ++k) {
                 values[k] = store.batteryHistory[OlderHistoryIndex(store.batteryHistoryIndex, k)];
             }
+            return 1;
+        case FunctionCode::Temperature:
+        case FunctionCode::GpuUsage:
+        case FunctionCode::WifiSignalPercent:
+        case FunctionCode::DiskReadRate:
+        case FunctionCode::DiskWriteRate:
+            FillExtra(graph, store, count, values);
             return 1;
         default:
             return 0;

@@ -8,28 +8,12 @@
 #include "metrics/format_date.h"
 #include "metrics/format_number.h"
 #include "metrics/format_text.h"
+#include "render/extra_label_values.h"
+#include "render/label_value.h"
 #include "skin/skin.h"
 
 namespace ostrel {
 namespace {
-
-// What a function shows once its value is read.
-enum class Shown {
-    Nothing,
-    PlainNumber,  // the value itself, no unit
-    ByteAmount,   // scaled by the label's unit, 1024-based when Auto
-    BitRate,      // scaled by the label's unit, 1000-based when Auto
-    Text,
-};
-
-struct LabelValue {
-    Shown shown = Shown::Nothing;
-    double number = 0.0;
-    std::string text;
-};
-
-LabelValue Number(Shown shown, double value) { return {shown, value, {}}; }
-LabelValue Text(std::string text) { return {Shown::Text, 0.0, std::move(text)}; }
 
 std::string DottedQuad(uint32_t address) {
     char buffer[16];
@@ -176,6 +160,7 @@ LabelValue ReadValue(const LabelElement& label, const MetricStore& store, MaxSpe
     if (f == FunctionCode::BatteryLife) return BatteryLifeValue(store);
     if (f == FunctionCode::UserName) return Text(store.userName);
     if (f == FunctionCode::ComputerName) return Text(store.computerName);
+    if (ExtraNeedOf(f) != 0) return ReadExtraValue(label, store);
     return {};
 }
 
@@ -229,6 +214,11 @@ int MakeLabelText(const LabelElement& label, const MetricStore& store, MaxSpeedM
         const uint32_t seconds = store.powerStatus.BatteryLifeTime;
         if (seconds == BatteryTimeUnknown) return 0;
         made = FormatDate(label.format, BatteryTimeRecord(seconds));
+    } else if (label.function == FunctionCode::Uptime) {
+        const LoadReading& load = store.extras.load;
+        if (!store.extras.hasLoad || !(load.uptimeSeconds >= 0.0)) return 0;
+        made = FormatDate(label.format, BatteryTimeRecord(static_cast<uint32_t>(
+                                            std::min(load.uptimeSeconds, 4294967295.0))));
     } else {
         const LabelValue value = ReadValue(label, store, maxSpeedMode);
         // Histories never written, and percents of a size of 0, are not numbers.

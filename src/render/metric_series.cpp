@@ -48,4 +48,55 @@ bool TruncToInt(double value, int32_t& out) {
     return true;
 }
 
+namespace {
+
+constexpr int32_t kRateScaleEntries = 60;
+constexpr double kLeastRateScale = 1024.0 * 1024.0;  // 1 MiB/s fills a graph at the least
+
+double OlderEntry(const ExtraHistory& history, int32_t index, int32_t k) {
+    const int32_t i = ((index - k) % ExtraHistoryLength + ExtraHistoryLength) % ExtraHistoryLength;
+    return history[static_cast<size_t>(i)];
+}
+
+double RatePercent(const ExtraHistory& history, int32_t index, int32_t k) {
+    double highest = kLeastRateScale;
+    for (int32_t j = 0; j < kRateScaleEntries; ++j) {
+        const double rate = OlderEntry(history, index, j);
+        if (rate > highest) highest = rate;
+    }
+    const double rate = OlderEntry(history, index, k);
+    return rate >= 0.0 ? rate * 100.0 / highest : ExtraNoValue;
+}
+
+}  // namespace
+
+double ExtraPercentEntry(const MetricStore& store, FunctionCode function, int selector,
+                         int32_t k) {
+    const ExtraMetrics& e = store.extras;
+    switch (function) {
+        case FunctionCode::Temperature: {
+            if (selector < 0 || selector >= SensorChoiceCount) return ExtraNoValue;
+            const SensorChoice& choice = e.sensors[static_cast<size_t>(selector)];
+            return OlderEntry(choice.history, choice.historyIndex, k);
+        }
+        case FunctionCode::GpuUsage: {
+            if (selector < 1 || selector > GpuSlotCount) return ExtraNoValue;
+            const GpuSlot& gpu = e.gpus[static_cast<size_t>(selector - 1)];
+            return OlderEntry(gpu.busyHistory, gpu.historyIndex, k);
+        }
+        case FunctionCode::WifiSignalPercent:
+            return OlderEntry(e.wifiSignalHistory, e.wifiHistoryIndex, k);
+        case FunctionCode::DiskReadRate:
+        case FunctionCode::DiskWriteRate: {
+            const DiskRateSlot* disk = FindDiskRateSlot(e, selector);
+            if (disk == nullptr) return ExtraNoValue;
+            return RatePercent(function == FunctionCode::DiskReadRate ? disk->readHistory
+                                                                      : disk->writeHistory,
+                               disk->historyIndex, k);
+        }
+        default:
+            return ExtraNoValue;
+    }
+}
+
 }  // namespace ostrel

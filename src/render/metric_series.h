@@ -24,6 +24,13 @@ const DoubleHistory* UsedPercentHistory(const MetricStore& store, FunctionCode f
 // mode (1) the larger of the slot's two.
 double RateMaximum(const InterfaceSlot& slot, bool up, int maxNetSpeedMode);
 
+// Entry k of one of today's readings as a percent for pictures and graphs:
+// Temperature in degrees (0 to 100 on the scale), GpuUsage, WifiSignal% as
+// they are, DiskReadRate and DiskWriteRate against the highest rate of the last
+// minute. Not a number when there is no value or the function has no history.
+double ExtraPercentEntry(const MetricStore& store, FunctionCode function, int selector,
+                         int32_t k);
+
 // The value truncated toward zero, saturated at the ends of the int range;
 // false for a value that is not a number.
 bool TruncToInt(double value, int32_t& out);

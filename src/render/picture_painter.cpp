@@ -146,8 +146,10 @@ int ChoosePictureFrame(const PictureElement& picture, const MetricStore& store,
             return DiskAccessFrame(store.diskWriteBytesPerSec, index);
         case FunctionCode::BatteryLife:
             return BatteryFrame(store, tickCounter, index);
-        default:
-            return 0;
+        default: {
+            const double p = ExtraPercentEntry(store, picture.function, picture.selector, 0);
+            return HasValue(p) ? ScaledFrameIndex(p, picture.pictureCount, index) : 0;
+        }
     }
 }
 

@@ -5,7 +5,9 @@ namespace ostrel {
 class CanvasFactory;
 class Diagnostics;
 class Dialogs;
+class ExtraSystemInfo;
 class FileSystem;
+class FileWatcher;
 class FontProvider;
 class Hotkeys;
 class ImageDecoder;
@@ -38,6 +40,10 @@ struct AppPlatform {
     FontProvider& fonts;
     CanvasFactory& canvases;
     Diagnostics& diagnostics;
+    // Today's readings (temperatures, processes, ...); none where the platform has none.
+    ExtraSystemInfo* extra = nullptr;
+    // Tells when the active skin's files change; none: skins are reloaded by hand.
+    FileWatcher* watcher = nullptr;
 };
 
 }  // namespace ostrel

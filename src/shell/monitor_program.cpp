@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "platform/file_watcher.h"
 #include "platform/hotkeys.h"
 #include "platform/input.h"
 #include "platform/tray.h"
@@ -80,6 +81,7 @@ int MonitorProgram::Create() {
     platform_.timers.SetEvents(this);
     platform_.hotkeys.SetHandler([this](int id) { OnHotkey(id); });
     platform_.tray.SetHandler([this](TrayEvent event) { OnTrayEvent(event); });
+    if (platform_.watcher != nullptr) platform_.watcher->SetHandler([this] { OnSkinFilesChanged(); });
     created_ = true;
     int result = 0;
     {
@@ -117,7 +119,13 @@ void MonitorProgram::Detach() {
     platform_.timers.SetEvents(nullptr);
     platform_.hotkeys.SetHandler({});
     platform_.tray.SetHandler({});
+    if (platform_.watcher != nullptr) platform_.watcher->SetHandler({});
     if (instance_ != nullptr) instance_->SetEvents(nullptr);
+}
+
+// An edited skin is shown anew, as F5 would.
+void MonitorProgram::OnSkinFilesChanged() {
+    if (Accepting()) platform_.timers.PostCommand(CmdReloadSkin);
 }
 
 void MonitorProgram::OnMouseMove(Point) {
@@ -205,7 +213,7 @@ void MonitorProgram::OnTimer(int timerId) {
         frameTimeInTick_ = std::chrono::nanoseconds(0);
         OnSamplingTick(state_.tick, state_.settings, skin ? skin->shownInterfaceCount : 0,
                        SamplingContext{*state_.store, state_.tables, platform_.system,
-                                       state_.tick.SkinSamplers},
+                                       state_.tick.SkinSamplers, platform_.extra},
                        *this);
         if (state_.costs.enabled) state_.costs.tick.Add(clock.Elapsed() - frameTimeInTick_);
         OnAutosaveTick(state_, platform_);

@@ -63,6 +63,9 @@ public:
     void OnHotkey(int id);
     void OnTrayEvent(TrayEvent event);
 
+    // FileWatcher: the active skin's files changed on disk.
+    void OnSkinFilesChanged();
+
     // SingleInstanceEvents
     void OnActivateRequest() override;
 

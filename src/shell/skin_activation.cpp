@@ -4,9 +4,12 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/skin_text.h"
+#include "metrics/sensor_sampling.h"
 #include "platform/diagnostics.h"
+#include "platform/file_watcher.h"
 #include "platform/main_window.h"
 #include "render/back_buffer.h"
 #include "render/window_placement.h"
@@ -133,10 +136,30 @@ void ShowTrayIcon(AppState& state, AppPlatform& platform, const Surface& icon) {
     }
 }
 
+// The readings beyond the traditional ones are taken only while a skin shows them.
+void FollowSkinNeeds(MetricStore& store, const Skin* skin) {
+    store.extras.needs = skin != nullptr ? skin->extraNeeds : 0;
+    if (skin != nullptr) SetSensorChoices(store.extras, skin->sensorNames);
+}
+
+// A skin author sees each saved change: skin.ini and every image it drew from.
+void WatchSkinFiles(const ActiveSkin& active, AppPlatform& platform) {
+    if (platform.watcher == nullptr) return;
+    std::vector<std::string> files;
+    if (active.skin) {
+        files.push_back(active.skin->iniPath);
+        for (const ImageCacheEntry& entry : active.caches.images.entries) {
+            files.push_back(entry.path);
+        }
+    }
+    platform.watcher->Watch(files);
+}
+
 void UnloadSkin(AppState& state, AppPlatform& platform) {
     if (state.active.skin) RecordAnchor(platform.window, platform.screens, state.anchor);
     ReleaseActiveSkin(state.active);
     ShowTrayIcon(state, platform, state.tray.TrayIconOwn);
+    if (state.store) FollowSkinNeeds(*state.store, nullptr);
 }
 
 // A value the last skin did not show begins its history with this one;
@@ -157,8 +180,11 @@ int ActivateSkin(AppState& state, AppPlatform& platform) {
     // A skin that fails to load shows nothing, so nothing is sampled for it.
     const SamplerSet before = std::exchange(state.tick.SkinSamplers, kNoSamplers);
     UnloadSkin(state, platform);
-    if (!ActivateChosenOrDefault(state, platform)) return 0;
+    const bool loaded = ActivateChosenOrDefault(state, platform);
+    WatchSkinFiles(state.active, platform);
+    if (!loaded) return 0;
     const Skin& skin = *state.active.skin;
+    if (state.store) FollowSkinNeeds(*state.store, &skin);
     const Surface* background = skin.background.image;
     StartSampling(state, before, SamplersShownBy(skin));
     platform.window.Resize(Size{background->width, background->height});

@@ -1,5 +1,6 @@
 #include "skin/label_loader.h"
 
+#include "metrics/extra_metrics.h"
 #include "metrics/format_date.h"
 #include "metrics/format_number.h"
 #include "metrics/format_text.h"
@@ -39,9 +40,10 @@ using F = FunctionCode;
 FormatKind FormatKindOf(FunctionCode f) {
     if (f == F::Text) return FormatKind::OwnText;
     if (f == F::Date) return FormatKind::Date;
-    if (f == F::BatteryLifeTime) return FormatKind::BatteryTime;
+    if (f == F::BatteryLifeTime || f == F::Uptime) return FormatKind::BatteryTime;
     if (Is(f, {F::InterfaceName, F::IpAddr, F::SubnetMask, F::MacAddr, F::Drive, F::VolumeLabel,
-               F::UserName, F::ComputerName})) {
+               F::UserName, F::ComputerName, F::TopCpuProcess, F::TopMemoryProcess, F::WifiName,
+               F::Ipv6Addr})) {
         return FormatKind::Text;
     }
     return FormatKind::Number;
@@ -56,13 +58,16 @@ bool IsMemoryAmount(FunctionCode f) {
 
 // Byte amounts and rates whose unit defaults to Auto.
 bool IsNetworkOrDiskAmount(FunctionCode f) {
-    return InRange(f, F::NetworkUp, F::NetworkDownTotal) || InRange(f, F::DiskUsed, F::DiskTotal);
+    return InRange(f, F::NetworkUp, F::NetworkDownTotal) || InRange(f, F::DiskUsed, F::DiskTotal) ||
+           Is(f, {F::TopMemoryProcessUsed, F::GpuMemoryUsed, F::GpuMemoryTotal, F::DiskReadRate,
+                  F::DiskWriteRate});
 }
 
 // Texts a strip of digits cannot show.
 bool NeedsFont(FunctionCode f) {
     return Is(f, {F::Text, F::InterfaceName, F::MacAddr, F::Drive, F::VolumeLabel, F::UserName,
-                  F::ComputerName});
+                  F::ComputerName, F::TopCpuProcess, F::TopMemoryProcess, F::WifiName,
+                  F::Ipv6Addr});
 }
 
 struct NamedCode {
@@ -80,7 +85,8 @@ int CodeOf(std::string_view text, std::initializer_list<NamedCode> names, int ot
 
 UnitCode ReadUnit(const SkinDocument& doc, int handle, FunctionCode f) {
     const bool bytes = IsMemoryAmount(f) || IsNetworkOrDiskAmount(f);
-    if (!bytes && f != F::NetSpeed) return UnitCode::None;
+    const bool bits = f == F::NetSpeed || f == F::WifiBitRate;
+    if (!bytes && !bits) return UnitCode::None;
     const char* fallback = IsMemoryAmount(f) ? "Mbyte" : "Auto";
     const std::string_view text = GetString(doc, "Unit", handle, fallback);
     if (bytes) {
@@ -148,6 +154,7 @@ int ReadSelector(const SkinDocument& doc, int handle, Skin& skin, LabelElement& 
     }
     if (InRange(f, F::Drive, F::DiskFreePercent))
         return ReadDiskSelector(doc, handle, label.selector);
+    if (ExtraNeedOf(f) != 0) return ReadFunctionSelector(doc, handle, skin, f, label.selector);
     label.selector = 0;
     return 1;
 }

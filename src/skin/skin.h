@@ -48,6 +48,8 @@ struct Skin {
     std::string iniPath;
     std::string folder;  // iniPath's folder, ending with a separator
     int shownInterfaceCount = 0;
+    uint32_t extraNeeds = 0;               // ExtraNeed bits of every element's function
+    std::vector<std::string> sensorNames;  // the Sensor= texts, selectors 1.. in this order
     std::vector<const ElementHeader*> drawOrder;  // into the arrays below
     SkinInformation information;
     SkinConfig config;

@@ -30,6 +30,10 @@ constexpr FaultWords kFaultWords[] = {
     {"Radius", "Radius is missing or 0 or less"},
     {"Size", "Size is missing or 0 or less"},
     {"Skin", "Skin is missing: a SkinChange button needs the skin it changes to"},
+    {"Sensor", "Sensor names one sensor too many: a skin can name 16 sensors"},
+    {"Process", "Process is a number from 1 to 10"},
+    {"Gpu", "Gpu is a number from 1 to 4"},
+    {"Disk", "Disk is a number from 1 to 16 for a disk's read and write rates"},
 };
 
 const FaultWords& WordsOf(SectionFault fault) { return kFaultWords[static_cast<int>(fault)]; }

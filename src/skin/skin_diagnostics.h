@@ -23,6 +23,10 @@ enum class SectionFault : int {
     RadiusNotPositive,
     MarkSizeNotPositive,
     SkinChangeWithoutSkin,
+    SensorOutOfRange,
+    ProcessOutOfRange,
+    GpuOutOfRange,
+    DiskRateOutOfRange,
 };
 
 struct SkinFont;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_watcher.h"
 #include "resources/string_table.h"
 #include "shell/app_state.h"
 #include "skin/skin_folders.h"
@@ -334,6 +335,50 @@ TEST(ReleaseActiveSkin, LeavesNoSkinFrameOrCachedImage) {
     EXPECT_EQ(a.state.active.skin, nullptr);
     EXPECT_EQ(a.state.active.backBuffer.canvas, nullptr);
     EXPECT_TRUE(a.state.active.caches.images.entries.empty());
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+class RecordingWatcher final : public FileWatcher {
+public:
+    std::vector<std::string> files;
+    int watches = 0;
+    void Watch(const std::vector<std::string>& list) override {
+        files = list;
+        ++watches;
+    }
+    void SetHandler(Handler) override {}
+};
+
+TEST(ActivateSkin, WatchesItsFilesAndAsksForTheReadingsItShows) {
+    Activation a;
+    RecordingWatcher watcher;
+    a.fakes.platform.watcher = &watcher;
+    AddSkin(a.fakes, TestSkin{"Default"});
+    AddSkin(a.fakes, TestSkin{"Sensors"});
+    const std::string folder = a.fakes.SkinRoot() + "Sensors/";
+    a.fakes.files.files[folder + "skin.ini"] +=
+        "[LabelHot]\nFunction=Temperature\n[LabelDrive]\nFunction=Temperature\n"
+        "Sensor=nvme/Composite\n[LabelTop]\nFunction=TopCpuProcess\n";
+    ASSERT_EQ(a.Activate("Sensors/skin.ini"), 1);
+    EXPECT_EQ(watcher.files,
+              (std::vector<std::string>{folder + "skin.ini", folder + "background.png"}));
+    EXPECT_EQ(a.state.store->extras.needs, kNeedSensors | kNeedProcesses);
+    EXPECT_EQ(a.state.store->extras.sensors[1].name, "nvme/Composite");
+
+    // A skin that shows none of them asks for none; when the default skin stands
+    // in for one that cannot be had, the default's files are watched, so fixing
+    // its missing background shows it.
+    ASSERT_EQ(a.Activate("Default/skin.ini"), 1);
+    EXPECT_EQ(a.state.store->extras.needs, 0u);
+    a.fakes.files.files.erase(a.fakes.SkinRoot() + "Default/background.png");
+    a.fakes.images.files.erase(a.fakes.SkinRoot() + "Default/background.png");
+    EXPECT_EQ(a.Activate("Missing/skin.ini"), 0);
+    EXPECT_EQ(watcher.files, (std::vector<std::string>{a.fakes.SkinRoot() + "Default/skin.ini"}));
 }
 
 }  // namespace

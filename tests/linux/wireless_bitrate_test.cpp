@@ -122,6 +122,27 @@ TEST(WirelessBitrate, FamilyReplyGivesItsNumber) {
     EXPECT_EQ(ParseFamilyId(reply, Sequence + 1, state), 0);
 }
 
+TEST(WirelessBitrate, InterfaceReplyGivesTheNetworkName) {
+    std::string ssid;
+    const std::string named = Message(Family, Sequence,
+                                      Attribute(NL80211_ATTR_IFINDEX, Value<uint32_t>(3)) +
+                                          Attribute(NL80211_ATTR_SSID, "Caf\xc3\xa9 Wi-Fi"),
+                                      NL80211_CMD_NEW_INTERFACE);
+    EXPECT_EQ(ParseInterfaceSsid(named, Sequence, Family, ssid), DumpState::Done);
+    EXPECT_EQ(ssid, "Caf\xc3\xa9 Wi-Fi");
+    // Not associated: the reply has no name.
+    ssid.clear();
+    const std::string unnamed = Message(Family, Sequence,
+                                        Attribute(NL80211_ATTR_IFINDEX, Value<uint32_t>(3)),
+                                        NL80211_CMD_NEW_INTERFACE);
+    EXPECT_EQ(ParseInterfaceSsid(unnamed, Sequence, Family, ssid), DumpState::Done);
+    EXPECT_TRUE(ssid.empty());
+    EXPECT_EQ(ParseInterfaceSsid(named, Sequence + 1, Family, ssid), DumpState::More);
+    EXPECT_TRUE(ssid.empty());
+    WirelessBitrateReader reader;
+    EXPECT_EQ(reader.ReadSsid(1, ssid), 0);  // the loopback has no network
+}
+
 // This machine's loopback is no Wi-Fi device: it never gets a rate, whether
 // or not the kernel has nl80211.
 TEST(WirelessBitrate, TheLoopbackHasNoBitRate) {

@@ -98,6 +98,26 @@ void NextValues(std::mt19937& random, MetricStore& store, int32_t& tick) {
     if (chance(40)) store.localTime.second = static_cast<uint16_t>((store.localTime.second + 1) % 60);
     if (chance(10)) store.localTime.minute = static_cast<uint16_t>(random() % 60);
     if (chance(5)) store.localTime.hour = static_cast<uint16_t>(random() % 24);
+    // Today's readings, for the skin that shows them.
+    ExtraMetrics& extras = store.extras;
+    if (chance(30)) {
+        SensorChoice& hottest = extras.sensors[0];
+        hottest.historyIndex = (hottest.historyIndex + 1) % ExtraHistoryLength;
+        hottest.value = 30.0 + static_cast<double>(random() % 60);
+        hottest.history[static_cast<size_t>(hottest.historyIndex)] = hottest.value;
+    }
+    if (chance(20)) {
+        extras.hasLoad = true;
+        extras.load.load1 = static_cast<double>(random() % 400) / 100.0;
+    }
+    if (chance(20)) {
+        extras.topByCpuCount = 3;
+        extras.topByCpu[random() % 3].cpuPercent = percent();
+    }
+    if (chance(10)) {
+        extras.gpus[0].present = true;
+        extras.gpus[0].reading.busyPercent = percent();
+    }
 }
 
 struct BuiltSkin {

@@ -33,7 +33,7 @@ std::string ReferenceTable() {
         rule += ":---:|";
     }
     table += "\n" + rule + "\n";
-    for (int code = 0; code <= static_cast<int>(FunctionCode::Exit); ++code) {
+    for (int code = 0; code < ostrel::kFunctionCount; ++code) {
         const auto function = static_cast<FunctionCode>(code);
         table += "| `" + std::string(ostrel::FunctionName(function)) + "` | " +
                  std::to_string(code) + " |";

@@ -10,6 +10,7 @@ std::vector<SkinOutput> BuildAllSkins() {
     skins.push_back(BuildDigitalSkin());
     skins.push_back(BuildNetworkSkin());
     skins.push_back(BuildSidebarSkin());
+    skins.push_back(BuildSensorsSkin());
     return skins;
 }
 

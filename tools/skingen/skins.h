@@ -11,6 +11,7 @@ SkinOutput BuildDigitalSkin();
 SkinOutput BuildNetworkSkin();
 SkinOutput BuildCompactSkin();
 SkinOutput BuildSidebarSkin();
+SkinOutput BuildSensorsSkin();
 
 std::vector<SkinOutput> BuildAllSkins();
 

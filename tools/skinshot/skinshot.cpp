@@ -12,8 +12,10 @@
 #include "metrics/network_interfaces.h"
 #include "metrics/performance_counters.h"
 #include "metrics/sampling_cadence.h"
+#include "metrics/sensor_sampling.h"
 #include "metrics/value_listing.h"
 #include "platform/linux/iconv_text_codec.h"
+#include "platform/linux/linux_extra_system_info.h"
 #include "platform/linux/linux_system_info.h"
 #include "platform/linux/posix_file_system.h"
 #include "platform/qt/qt_canvas.h"
@@ -68,6 +70,7 @@ public:
 void SampleLive(int ticks, int32_t shownInterfaceCount, LinuxSystemInfo& system,
                 MetricStore& store, TickState& tick, TickHooks& frames) {
     for (DriveSlot& drive : store.drives) drive.selected = 1;
+    LinuxExtraSystemInfo extra;
     InterfaceTables tables;
     system.QueryUserName(store.userName);
     system.QueryComputerName(store.computerName);
@@ -75,8 +78,8 @@ void SampleLive(int ticks, int32_t shownInterfaceCount, LinuxSystemInfo& system,
     const AppSettings settings;
     for (int i = 0; i < ticks; ++i) {
         if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(SamplingIntervalMs));
-        OnSamplingTick(tick, settings, shownInterfaceCount, SamplingContext{store, tables, system},
-                       frames);
+        OnSamplingTick(tick, settings, shownInterfaceCount,
+                       SamplingContext{store, tables, system, kAllSamplers, &extra}, frames);
     }
     ClosePerformanceCounters(store, system);
     FreeInterfaceTables(tables);
@@ -185,6 +188,9 @@ int RunSkinshot(const SkinshotOptions& options, std::string& problem) {
     }
     auto store = std::make_unique<MetricStore>();
     InitMetricStore(*store);
+    // Today's readings are taken, and fixed values placed, as the skin asks for them.
+    store->extras.needs = skin->extraNeeds;
+    SetSensorChoices(store->extras, skin->sensorNames);
     TickState tick;
     tick.RedrawCycle = skin->config.cycle;
     if (ok && !options.valuesFile.empty()) {
@@ -207,6 +213,7 @@ int RunSkinshot(const SkinshotOptions& options, std::string& problem) {
 std::string LiveValuesText(const SkinshotOptions& options) {
     auto store = std::make_unique<MetricStore>();
     InitMetricStore(*store);
+    store->extras.needs = kAllExtraNeeds;
     TickState tick;
     NoFrames frames;
     LinuxSystemInfo system;

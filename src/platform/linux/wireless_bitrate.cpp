@@ -90,6 +90,20 @@ uint16_t ParseFamilyId(std::string_view bytes, uint32_t sequence, DumpState& sta
     return family;
 }
 
+DumpState ParseInterfaceSsid(std::string_view bytes, uint32_t sequence, uint16_t family,
+                             std::string& ssid) {
+    bool answered = false;
+    DumpState state = ForEachMessage(bytes, sequence, family, [&](const char* payload, size_t length) {
+        answered = true;
+        ForEachAttribute(payload, length, [&](uint16_t type, const char* value, size_t size) {
+            if (type == NL80211_ATTR_SSID) ssid.assign(value, size);
+        });
+    });
+    // One interface's answer is one message, not a dump.
+    if (answered && state == DumpState::More) state = DumpState::Done;
+    return state;
+}
+
 DumpState ParseStationDump(std::string_view bytes, uint32_t sequence, uint16_t family,
                            uint64_t& bitsPerSecond) {
     return ForEachMessage(bytes, sequence, family, [&](const char* payload, size_t length) {
@@ -155,6 +169,35 @@ int WirelessBitrateReader::Read(uint32_t ifIndex, uint64_t& bitsPerSecond) {
     });
     if (!done) bitsPerSecond = 0;
     return bitsPerSecond != 0 ? 1 : 0;
+}
+
+int WirelessBitrateReader::ReadSsid(uint32_t ifIndex, std::string& ssid) {
+    ssid.clear();
+    if (unavailable_) return 0;
+    if (family_ == 0 && !FindFamily()) {
+        unavailable_ = true;
+        return 0;
+    }
+    struct {
+        nlmsghdr header;
+        genlmsghdr body;
+        nlattr indexHeader;
+        uint32_t index;
+    } request{};
+    request.header.nlmsg_len = sizeof request;
+    request.header.nlmsg_type = family_;
+    request.header.nlmsg_flags = NLM_F_REQUEST;
+    request.header.nlmsg_seq = socket_.NextSequence();
+    request.body.cmd = NL80211_CMD_GET_INTERFACE;
+    request.indexHeader.nla_type = NL80211_ATTR_IFINDEX;
+    request.indexHeader.nla_len = NLA_HDRLEN + sizeof request.index;
+    request.index = ifIndex;
+    const uint32_t sequence = request.header.nlmsg_seq;
+    const bool done = socket_.Exchange(&request, sizeof request, [&](std::string_view reply) {
+        return ParseInterfaceSsid(reply, sequence, family_, ssid);
+    });
+    if (!done) ssid.clear();
+    return ssid.empty() ? 0 : 1;
 }
 
 }  // namespace ostrel

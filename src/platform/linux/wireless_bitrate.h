@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,12 @@ uint16_t ParseFamilyId(std::string_view bytes, uint32_t sequence, DumpState& sta
 DumpState ParseStationDump(std::string_view bytes, uint32_t sequence, uint16_t family,
                            uint64_t& bitsPerSecond);
 
+// The network name in a reply to NL80211_CMD_GET_INTERFACE (NL80211_ATTR_SSID,
+// the raw bytes the access point announces); empty when the interface is not
+// associated.
+DumpState ParseInterfaceSsid(std::string_view bytes, uint32_t sequence, uint16_t family,
+                             std::string& ssid);
+
 class WirelessBitrateReader {
 public:
     WirelessBitrateReader();
@@ -29,6 +36,9 @@ public:
     // 1 with the rate, 0 when the system has no nl80211 or the interface
     // no station (not associated).
     int Read(uint32_t ifIndex, uint64_t& bitsPerSecond);
+    // 1 with the name of the network the interface is associated with, 0 when
+    // it is none or the system has no nl80211.
+    int ReadSsid(uint32_t ifIndex, std::string& ssid);
 
 private:
     bool FindFamily();
