@@ -370,15 +370,14 @@ TEST(ActivateSkin, WatchesItsFilesAndAsksForTheReadingsItShows) {
     EXPECT_EQ(a.state.store->extras.needs, kNeedSensors | kNeedProcesses);
     EXPECT_EQ(a.state.store->extras.sensors[1].name, "nvme/Composite");
 
-    // A skin that shows none of them asks for none; when the default skin stands
-    // in for one that cannot be had, the default's files are watched, so fixing
-    // its missing background shows it.
+    // A skin that shows none of them asks for none; when neither the chosen skin
+    // nor the default can be shown, nothing is left watched.
     ASSERT_EQ(a.Activate("Default/skin.ini"), 1);
     EXPECT_EQ(a.state.store->extras.needs, 0u);
     a.fakes.files.files.erase(a.fakes.SkinRoot() + "Default/background.png");
     a.fakes.images.files.erase(a.fakes.SkinRoot() + "Default/background.png");
     EXPECT_EQ(a.Activate("Missing/skin.ini"), 0);
-    EXPECT_EQ(watcher.files, (std::vector<std::string>{a.fakes.SkinRoot() + "Default/skin.ini"}));
+    EXPECT_TRUE(watcher.files.empty());
 }
 
 }  // namespace
