@@ -28,8 +28,13 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 
 server=""
+# The prefix's own services (services.exe, winedevice.exe, plugplay.exe...)
+# outlive a server that is merely killed and keep every descriptor they were
+# started with, this script's output among them: "wineserver -k" ends them
+# first, then the server itself goes.
 stop_server() {
   if [ -n "$server" ]; then
+    "$wineserver" -k 2>/dev/null || true
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
   fi
