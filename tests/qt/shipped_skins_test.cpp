@@ -11,6 +11,7 @@
 
 #include "frame_comparison.h"
 #include "skinshot_process.h"
+#include "support/smoothed_sections.h"
 #include "support/temp_dir.h"
 
 namespace ostrel {
@@ -61,46 +62,6 @@ TEST(ShippedSkins, EverySectionPassesTheSkinCheck) {
     }
 }
 
-// Whether a section draws with anti-aliasing: text labels, line graphs,
-// clock hands and scales. Pictures, bars, buttons and bitmap labels copy.
-bool DrawsSmoothed(const QString& header, const QStringList& keys) {
-    const QString name = header.mid(1).toLower();
-    auto value = [&](const char* key) {
-        for (const QString& line : keys) {
-            if (line.section('=', 0, 0).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
-                return line.section('=', 1).trimmed().toLower();
-            }
-        }
-        return QString();
-    };
-    if (name.startsWith("clock") || name.startsWith("scale")) return true;
-    if (name.startsWith("label")) return value("Style") != "bitmap" && value("Style") != "image";
-    if (name.startsWith("graph")) return value("Style").endsWith("line");
-    return false;
-}
-
-// The skin's text without the sections that draw with anti-aliasing.
-QString CopiedSectionsOnly(const QString& iniText) {
-    QString out;
-    QString header;
-    QStringList keys;
-    auto flush = [&] {
-        if (!header.isEmpty() && !DrawsSmoothed(header, keys))
-            out += header + "\n" + keys.join("\n") + "\n";
-        keys.clear();
-    };
-    for (const QString& line : iniText.split('\n')) {
-        if (line.startsWith('[')) {
-            flush();
-            header = line;
-        } else if (!header.isEmpty()) {
-            keys << line;
-        }
-    }
-    flush();
-    return out;
-}
-
 // The skin drawn without its smoothed elements, from a copy of its folder.
 QImage CopiedOnlyFrame(const ShippedSkin& skin, const test::TempDir& dir) {
     const QFileInfo ini(skin.ini);
@@ -115,7 +76,7 @@ QImage CopiedOnlyFrame(const ShippedSkin& skin, const test::TempDir& dir) {
     QFile::remove(copy + "/" + ini.fileName());
     QFile target(copy + "/" + ini.fileName());
     if (!target.open(QIODevice::WriteOnly)) return QImage();
-    target.write(CopiedSectionsOnly(text).toUtf8());
+    target.write(QByteArray::fromStdString(test::CopiedSectionsOnly(text.toStdString())));
     target.close();
     const QString out = QString::fromStdString(dir.file("copied.png"));
     if (test::RunSkinshot({"--values", Values(), target.fileName(), out}).status != 0)

@@ -6,16 +6,10 @@
 #include <string>
 
 #include "platform/qt/font_aliases.h"
-#include "skin_check.h"
-#include "skinshot.h"
+#include "skinshot_command.h"
 #include "skinshot_options.h"
 
 namespace {
-
-int Refuse(const std::string& problem, int status) {
-    std::fprintf(stderr, "ostrel-skinshot: %s\n", problem.c_str());
-    return status;
-}
 
 // Qt's own notes (a missing runtime folder under the offscreen platform and
 // the like) are not the tool's to report: its output is the PNG or one reason.
@@ -33,15 +27,11 @@ bool Set(const char* name) {
 int main(int argc, char** argv) {
     ostrel::SkinshotOptions options;
     std::string problem;
-    if (!ostrel::ParseSkinshotOptions(argc, argv, options, problem)) return Refuse(problem, 2);
-    if (options.help) {
-        std::fputs(ostrel::SkinshotUsage(), stdout);
-        return 0;
+    if (!ostrel::ParseSkinshotOptions(argc, argv, options, problem)) {
+        return ostrel::RefuseSkinshot(problem, 2);
     }
-    if (options.printValues) {
-        std::fputs(ostrel::LiveValuesText(options).c_str(), stdout);
-        return 0;
-    }
+    // Neither help nor the values listing needs Qt.
+    if (options.help || options.printValues) return ostrel::RunSkinshotCommand(options);
     // No window is ever shown: without a display the offscreen platform does,
     // and a platform the user chose stands.
     if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
@@ -55,12 +45,5 @@ int main(int argc, char** argv) {
     char name[] = "ostrel-skinshot";
     char* qtArgv[] = {name, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
-    if (options.check) {
-        ostrel::SkinCheckReport report;
-        if (!ostrel::CheckSkin(options.skinIni, report, problem)) return Refuse(problem, 1);
-        std::fputs(report.text.c_str(), stdout);
-        return report.rejected == 0 ? 0 : 1;
-    }
-    if (!ostrel::RunSkinshot(options, problem)) return Refuse(problem, 1);
-    return 0;
+    return ostrel::RunSkinshotCommand(options);
 }

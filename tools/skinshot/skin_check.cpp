@@ -6,18 +6,19 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/qt/qt_font_provider.h"
-#include "platform/qt/qt_image_decoder.h"
 #include "base/ascii_case.h"
+#include "platform/file_system.h"
+#include "platform/font_provider.h"
+#include "platform/image_decoder.h"
 #include "skin/image_cache.h"
 #include "skin/skin.h"
 #include "skin/skin_diagnostics.h"
-#include "platform/linux/posix_file_system.h"
 #include "skin/skin_document.h"
 #include "skin/skin_file_path.h"
 #include "skin_check_findings.h"
 #include "skin_keys.h"
 #include "skinshot.h"
+#include "skinshot_platform.h"
 
 namespace ostrel {
 namespace {
@@ -192,13 +193,11 @@ int CheckSkin(const std::string& iniPath, SkinCheckReport& report, std::string& 
     AddSkinDocumentText(document, text, encoding);
     SkinCheckFindings findings(document.sections.size());
     SkinCaches caches;
-    QtImageDecoder decoder;
-    QtFontProvider fonts;
-    std::unique_ptr<Skin> skin =
-        BuildSkinOf(document, absolute, caches, decoder, fonts, &findings, problem);
+    SkinshotPlatform& platform = TheSkinshotPlatform();
+    std::unique_ptr<Skin> skin = BuildSkinOf(document, absolute, caches, platform.Decoder(),
+                                             platform.Fonts(), &findings, problem);
     if (!skin) return 0;
-    PosixFileSystem files;
-    const SkinFolderTree tree{files, SkinTreeRootFor(skin->folder)};
+    const SkinFolderTree tree{platform.Files(), SkinTreeRootFor(skin->folder)};
     const std::vector<std::string_view> lines = SplitLines(text);
     const std::vector<SkinCheckWarning> warnings =
         SkinCheckWarnings(document, findings, *skin, tree, lines);

@@ -1,7 +1,5 @@
 #include "skinshot.h"
 
-#include <QImage>
-#include <QString>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -14,15 +12,15 @@
 #include "metrics/sampling_cadence.h"
 #include "metrics/sensor_sampling.h"
 #include "metrics/value_listing.h"
-#include "platform/linux/iconv_text_codec.h"
-#include "platform/linux/linux_extra_system_info.h"
-#include "platform/linux/linux_system_info.h"
-#include "platform/linux/posix_file_system.h"
-#include "platform/qt/qt_canvas.h"
-#include "platform/qt/qt_font_provider.h"
-#include "platform/qt/qt_image_decoder.h"
-#include "platform/qt/qt_surface_image.h"
+#include "platform/canvas.h"
+#include "platform/extra_system_info.h"
+#include "platform/file_system.h"
+#include "platform/font_provider.h"
+#include "platform/image_decoder.h"
+#include "platform/system_info.h"
+#include "platform/text_codec.h"
 #include "render/frame_compositor.h"
+#include "skinshot_platform.h"
 #include "base/ascii_case.h"
 #include "shell/tick_driver.h"
 #include "skin/element_loaders.h"
@@ -33,6 +31,16 @@ namespace ostrel {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Paths stay UTF-8 with '/' between their parts on every system, as the
+// program's own paths are; std::filesystem would use the ANSI code page and
+// backslashes on Windows.
+fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+std::string TextOf(const fs::path& path) {
+    const std::u8string text = path.generic_u8string();
+    return std::string(text.begin(), text.end());
+}
 
 // A values file is a few lines; anything this large is not one.
 constexpr size_t kValuesFileMaxBytes = 1024 * 1024;
@@ -67,10 +75,10 @@ public:
 // The monitor's sampling as a start without a settings file leaves it: every
 // drive selected (as a file without a [Disk] section selects them), so drive
 // number 1 is the first letter, as the skin would show it here.
-void SampleLive(int ticks, int32_t shownInterfaceCount, LinuxSystemInfo& system,
+void SampleLive(int ticks, int32_t shownInterfaceCount, SystemInfo& system,
                 MetricStore& store, TickState& tick, TickHooks& frames) {
     for (DriveSlot& drive : store.drives) drive.selected = 1;
-    LinuxExtraSystemInfo extra;
+    ExtraSystemInfo* extra = TheSkinshotPlatform().Extra();
     InterfaceTables tables;
     system.QueryUserName(store.userName);
     system.QueryComputerName(store.computerName);
@@ -79,7 +87,7 @@ void SampleLive(int ticks, int32_t shownInterfaceCount, LinuxSystemInfo& system,
     for (int i = 0; i < ticks; ++i) {
         if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(SamplingIntervalMs));
         OnSamplingTick(tick, settings, shownInterfaceCount,
-                       SamplingContext{store, tables, system, kAllSamplers, &extra}, frames);
+                       SamplingContext{store, tables, system, kAllSamplers, extra}, frames);
     }
     ClosePerformanceCounters(store, system);
     FreeInterfaceTables(tables);
@@ -87,7 +95,7 @@ void SampleLive(int ticks, int32_t shownInterfaceCount, LinuxSystemInfo& system,
 
 int ReadValues(const SkinshotOptions& options, MetricStore& store, TickState& tick,
                std::string& problem) {
-    PosixFileSystem files;
+    FileSystem& files = TheSkinshotPlatform().Files();
     std::string text;
     if (files.ReadFile(options.valuesFile, kValuesFileMaxBytes, text) !=
         FileReadStatus::Complete) {
@@ -103,7 +111,7 @@ int ReadValues(const SkinshotOptions& options, MetricStore& store, TickState& ti
 }
 
 std::unique_ptr<Skin> BuildSkinFromFile(const std::string& iniPath, SkinCaches& caches,
-                                        QtImageDecoder& decoder, QtFontProvider& fonts,
+                                        ImageDecoder& decoder, FontProvider& fonts,
                                         std::string& problem) {
     std::string text;
     SkinTextEncoding encoding = SkinTextEncoding::Utf8;
@@ -117,8 +125,7 @@ std::unique_ptr<Skin> BuildSkinFromFile(const std::string& iniPath, SkinCaches& 
 }
 
 int WritePng(const Surface& frame, const std::string& path, std::string& problem) {
-    const QImage image = SurfaceToQImage(frame);
-    if (!image.save(QString::fromStdString(path), "PNG")) {
+    if (!TheSkinshotPlatform().WritePng(frame, path)) {
         problem = "cannot write " + path;
         return 0;
     }
@@ -128,19 +135,19 @@ int WritePng(const Surface& frame, const std::string& path, std::string& problem
 }  // namespace
 
 std::string SkinTreeRootFor(const std::string& skinFolder) {
-    const fs::path folder = fs::path(skinFolder).lexically_normal();
+    const fs::path folder = PathOf(skinFolder).lexically_normal();
     fs::path own = folder;
     if (!own.has_filename()) own = own.parent_path();
     for (fs::path p = own.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
-        if (EqualsIgnoreAsciiCase(p.filename().string(), "skin")) return p.string() + "/";
+        if (EqualsIgnoreAsciiCase(TextOf(p.filename()), "skin")) return TextOf(p) + "/";
     }
     const fs::path parent = own.parent_path();
-    return parent == parent.root_path() ? parent.string() : parent.string() + "/";
+    return parent == parent.root_path() ? TextOf(parent) : TextOf(parent) + "/";
 }
 
 int AbsoluteIniPath(const std::string& given, std::string& path, std::string& problem) {
     std::error_code error;
-    path = fs::absolute(given, error).lexically_normal().string();
+    path = TextOf(fs::absolute(PathOf(given), error).lexically_normal());
     if (error) {
         problem = "cannot find " + given;
         return 0;
@@ -150,9 +157,8 @@ int AbsoluteIniPath(const std::string& given, std::string& path, std::string& pr
 
 int ReadSkinIniText(const std::string& iniPath, std::string& text, SkinTextEncoding& encoding,
                     std::string& problem) {
-    PosixFileSystem files;
-    IconvTextCodec codec;
-    if (!ReadSkinFileText(files, codec, iniPath, kSkinFileMaxBytes, text, &encoding)) {
+    SkinshotPlatform& platform = TheSkinshotPlatform();
+    if (!ReadSkinFileText(platform.Files(), platform.Codec(), iniPath, kSkinFileMaxBytes, text, &encoding)) {
         problem = "cannot read " + iniPath;
         return 0;
     }
@@ -162,8 +168,8 @@ int ReadSkinIniText(const std::string& iniPath, std::string& text, SkinTextEncod
 std::unique_ptr<Skin> BuildSkinOf(const SkinDocument& document, const std::string& iniPath,
                                   SkinCaches& caches, ImageDecoder& decoder, FontProvider& fonts,
                                   SkinDiagnostics* diagnostics, std::string& problem) {
-    PosixFileSystem files;
-    const std::string folder = fs::path(iniPath).parent_path().string() + "/";
+    FileSystem& files = TheSkinshotPlatform().Files();
+    const std::string folder = TextOf(PathOf(iniPath).parent_path()) + "/";
     SkinBuildContext context{document, SkinFolderTree{files, SkinTreeRootFor(folder)}, decoder,
                              fonts, caches, StandardElementLoaders(), diagnostics};
     std::unique_ptr<Skin> skin = BuildSkin(context, iniPath);
@@ -175,13 +181,12 @@ int RunSkinshot(const SkinshotOptions& options, std::string& problem) {
     std::string iniPath;
     if (!AbsoluteIniPath(options.skinIni, iniPath, problem)) return 0;
     SkinCaches caches;
-    QtImageDecoder decoder;
-    QtFontProvider fonts;
-    std::unique_ptr<Skin> skin = BuildSkinFromFile(iniPath, caches, decoder, fonts, problem);
+    SkinshotPlatform& platform = TheSkinshotPlatform();
+    std::unique_ptr<Skin> skin =
+        BuildSkinFromFile(iniPath, caches, platform.Decoder(), platform.Fonts(), problem);
     if (!skin) return 0;
     BackBuffer buffer;
-    QtCanvasFactory canvases;
-    int ok = CreateBackBuffer(buffer, skin->background.image, canvases);
+    int ok = CreateBackBuffer(buffer, skin->background.image, platform.Canvases());
     if (!ok) {
         problem = "the skin has no background image: its [Background] Bitmap is missing or does "
                   "not load";
@@ -196,9 +201,9 @@ int RunSkinshot(const SkinshotOptions& options, std::string& problem) {
     if (ok && !options.valuesFile.empty()) {
         ok = ReadValues(options, *store, tick, problem);
     } else if (ok) {
-        LinuxSystemInfo system;
         SamplingFrames frames(buffer, *skin, *store, tick);
-        SampleLive(options.ticks, skin->shownInterfaceCount, system, *store, tick, frames);
+        SampleLive(options.ticks, skin->shownInterfaceCount, platform.System(), *store, tick,
+                   frames);
     }
     if (ok) {
         DrawFrame(buffer, *skin, *store, tick.TickCounter, tick.RedrawCycle, ComposeMode::Full);
@@ -216,15 +221,12 @@ std::string LiveValuesText(const SkinshotOptions& options) {
     store->extras.needs = kAllExtraNeeds;
     TickState tick;
     NoFrames frames;
-    LinuxSystemInfo system;
+    SkinshotPlatform& platform = TheSkinshotPlatform();
     // Every interface the monitor would offer gets a number, not only the
     // ones a particular skin shows.
-    SampleLive(options.ticks, InterfaceSlotCount, system, *store, tick, frames);
-    const DriveTable& drives = system.Drives();
-    return ListValues(*store, tick.TickCounter, [&drives](char letter) {
-        const LinuxDrive* drive = drives.Find(letter);
-        return drive ? "on " + drive->mountPoint : std::string();
-    });
+    SampleLive(options.ticks, InterfaceSlotCount, platform.System(), *store, tick, frames);
+    return ListValues(*store, tick.TickCounter,
+                      [&platform](char letter) { return platform.DriveNote(letter); });
 }
 
 }  // namespace ostrel

@@ -100,6 +100,7 @@ FontCreation GdiplusFontProvider::CreateFont(const std::string& face, float emSi
 }
 
 int GdiplusFontProvider::ScreenDpi() {
+    if (fixedDpi_ > 0) return fixedDpi_;
     HDC screen = GetDC(nullptr);
     if (screen == nullptr) return 0;
     const int dpi = GetDeviceCaps(screen, LOGPIXELSX);

@@ -29,8 +29,13 @@ private:
 // that is not installed is drawn in the system's sans-serif family.
 class GdiplusFontProvider final : public FontProvider {
 public:
+    // `fixedDpi` above 0 stands for the screen's resolution.
+    explicit GdiplusFontProvider(int fixedDpi = 0) : fixedDpi_(fixedDpi) {}
     FontCreation CreateFont(const std::string& face, float emSizePoints, int style) override;
     int ScreenDpi() override;
+
+private:
+    int fixedDpi_;
 };
 
 }  // namespace ostrel
