@@ -34,12 +34,18 @@ struct SkinCase {
     std::string values;  // the fixed values it is drawn with
 };
 
-std::string Quoted(const std::string& argument) { return "\"" + argument + "\""; }
+void AppendQuoted(std::string& line, const std::string& argument) {
+    if (!line.empty()) line += ' ';
+    line += '"';
+    line += argument;
+    line += '"';
+}
 
 // Runs the tool and waits for it; its exit status, or -1.
 int RunSkinshot(const std::vector<std::string>& arguments) {
-    std::string line = Quoted(OSTREL_SKINSHOT);
-    for (const std::string& argument : arguments) line += " " + Quoted(argument);
+    std::string line;
+    AppendQuoted(line, OSTREL_SKINSHOT);
+    for (const std::string& argument : arguments) AppendQuoted(line, argument);
     std::wstring wide = WideFromUtf8(line);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
