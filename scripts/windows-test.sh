@@ -50,4 +50,7 @@ echo "== Wine prefix"
 "$wine" wineboot --init >/dev/null 2>&1
 
 echo "== Windows tests (under Wine)"
-ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+# Wine now and then fails to start a process at all (the test "fails" in a
+# hundredth of a second without running); such a test gets one more start,
+# and a test that fails twice fails the run.
+ctest --test-dir "$dir" --output-on-failure -j "$jobs" --repeat until-pass:2
