@@ -1,5 +1,7 @@
 #include "shell/profile_file.h"
 
+#include <algorithm>
+
 #include "platform/file_system.h"
 #include "base/ascii_case.h"
 #include "base/text_int.h"
@@ -142,20 +144,53 @@ int ProfileFile::SaveBeyondTheReadBound() const {
             start = end;
         }
     }
+    // The other keys of a written section keep the values they had: the fresh
+    // section in front is the one read from now on, so it carries them, each
+    // as it was read (the first of its name in the section's first header).
+    std::vector<Written> carried;
+    std::vector<bool> carriedLine(old.size(), false);
+    std::vector<std::string> seenSections;
+    bool firstOfSection = false;
+    std::string current;
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        if (const auto name = HeaderName(old[i])) {
+            current = std::string(*name);
+            firstOfSection = std::none_of(seenSections.begin(), seenSections.end(),
+                                          [&](const std::string& seen) {
+                                              return EqualsIgnoreAsciiCase(seen, current);
+                                          });
+            if (firstOfSection) seenSections.push_back(current);
+            continue;
+        }
+        const auto pair = KeyLine(old[i]);
+        if (!firstOfSection || !pair || IsWrittenKey(current, old[i])) continue;
+        const bool sectionWritten =
+            std::any_of(written_.begin(), written_.end(), [&](const Written& w) {
+                return EqualsIgnoreAsciiCase(w.section, current);
+            });
+        const bool keyCarried = std::any_of(carried.begin(), carried.end(), [&](const Written& c) {
+            return EqualsIgnoreAsciiCase(c.section, current) && EqualsIgnoreAsciiCase(c.key, pair->key);
+        });
+        if (!sectionWritten || keyCarried) continue;
+        carried.push_back({current, std::string(pair->key), std::string(pair->value)});
+        carriedLine[i] = true;
+    }
     ProfileFile fresh(files_, path_);
     fresh.newline_ = newline_;
     for (const Written& w : written_) fresh.WriteString(w.section, w.key, w.value);
+    for (const Written& c : carried) fresh.WriteString(c.section, c.key, c.value);
     // Lines before the first section belong to no section: they stay in front, where
     // they cannot fall into one of the written sections, unless they are too many.
     std::string leading;
     std::string rest;
     std::string section;
     bool inSection = false;
-    for (const std::string& line : old) {
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        const std::string& line = old[i];
         if (const auto name = HeaderName(line)) {
             section = std::string(*name);
             inSection = true;
-        } else if (inSection && IsWrittenKey(section, line)) {
+        } else if (inSection && (carriedLine[i] || IsWrittenKey(section, line))) {
             continue;
         }
         (inSection ? rest : leading) += line;

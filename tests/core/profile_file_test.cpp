@@ -158,7 +158,7 @@ std::map<std::string, int> LineCounts(const std::string& text) {
 // A file past the read bound (keys a user or another version added) keeps every
 // line through a save; the keys written go in front, where the next read finds them.
 TEST(ProfileFile, ALongFileLosesNothingOnSave) {
-    std::string text = "[A]\nk=v\n";
+    std::string text = "[A]\nk=v\nother=kept\n";
     while (text.size() < kProfileFileMaxBytes) text += "; filler line\n";
     text += "[B]\nlate=1\n[C]\nadded=old\n";
     const std::string nearCap = text.substr(0, kProfileFileMaxBytes - 10);
@@ -170,7 +170,7 @@ TEST(ProfileFile, ALongFileLosesNothingOnSave) {
         {"long file, nothing written", text, false},
         {"long file, keys written", text, true},
         {"file near the cap that a write makes too long", nearCap, true},
-        {"small file", "[A]\nk=v\n", true},
+        {"small file", "[A]\nk=v\nother=kept\n", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,6 +194,8 @@ TEST(ProfileFile, ALongFileLosesNothingOnSave) {
         reread.Load();
         EXPECT_EQ(reread.ReadInt("C", "added", 0), 1);
         EXPECT_EQ(reread.ReadString("A", "k", "", 99), "w");
+        // A key of a written section that this save did not write keeps its value.
+        EXPECT_EQ(reread.ReadString("A", "other", "", 99), "kept");
         // Every other line is still there, as often as before; each written key once.
         std::map<std::string, int> before = LineCounts(c.before);
         const std::map<std::string, int> after = LineCounts(saved);
