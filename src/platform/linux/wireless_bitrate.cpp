@@ -141,13 +141,16 @@ bool WirelessBitrateReader::FindFamily() {
     return family_ != 0;
 }
 
-int WirelessBitrateReader::Read(uint32_t ifIndex, uint64_t& bitsPerSecond) {
-    bitsPerSecond = 0;
-    if (unavailable_) return 0;
+// Asks nl80211 one command about one interface; parse sees each reply buffer
+// with the request's sequence number. False when the family is not here or
+// the exchange failed.
+bool WirelessBitrateReader::Ask(uint8_t command, uint16_t flags, uint32_t ifIndex,
+                                const std::function<DumpState(std::string_view, uint32_t)>& parse) {
+    if (unavailable_) return false;
     if (family_ == 0 && !FindFamily()) {
         // No Wi-Fi stack in this kernel: nothing to ask for as long as it runs.
         unavailable_ = true;
-        return 0;
+        return false;
     }
     struct {
         nlmsghdr header;
@@ -157,45 +160,33 @@ int WirelessBitrateReader::Read(uint32_t ifIndex, uint64_t& bitsPerSecond) {
     } request{};
     request.header.nlmsg_len = sizeof request;
     request.header.nlmsg_type = family_;
-    request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    request.header.nlmsg_flags = flags;
     request.header.nlmsg_seq = socket_.NextSequence();
-    request.body.cmd = NL80211_CMD_GET_STATION;
+    request.body.cmd = command;
     request.indexHeader.nla_type = NL80211_ATTR_IFINDEX;
     request.indexHeader.nla_len = NLA_HDRLEN + sizeof request.index;
     request.index = ifIndex;
     const uint32_t sequence = request.header.nlmsg_seq;
-    const bool done = socket_.Exchange(&request, sizeof request, [&](std::string_view reply) {
-        return ParseStationDump(reply, sequence, family_, bitsPerSecond);
-    });
+    return socket_.Exchange(&request, sizeof request,
+                            [&](std::string_view reply) { return parse(reply, sequence); });
+}
+
+int WirelessBitrateReader::Read(uint32_t ifIndex, uint64_t& bitsPerSecond) {
+    bitsPerSecond = 0;
+    const bool done = Ask(NL80211_CMD_GET_STATION, NLM_F_REQUEST | NLM_F_DUMP, ifIndex,
+                          [&](std::string_view reply, uint32_t sequence) {
+                              return ParseStationDump(reply, sequence, family_, bitsPerSecond);
+                          });
     if (!done) bitsPerSecond = 0;
     return bitsPerSecond != 0 ? 1 : 0;
 }
 
 int WirelessBitrateReader::ReadSsid(uint32_t ifIndex, std::string& ssid) {
     ssid.clear();
-    if (unavailable_) return 0;
-    if (family_ == 0 && !FindFamily()) {
-        unavailable_ = true;
-        return 0;
-    }
-    struct {
-        nlmsghdr header;
-        genlmsghdr body;
-        nlattr indexHeader;
-        uint32_t index;
-    } request{};
-    request.header.nlmsg_len = sizeof request;
-    request.header.nlmsg_type = family_;
-    request.header.nlmsg_flags = NLM_F_REQUEST;
-    request.header.nlmsg_seq = socket_.NextSequence();
-    request.body.cmd = NL80211_CMD_GET_INTERFACE;
-    request.indexHeader.nla_type = NL80211_ATTR_IFINDEX;
-    request.indexHeader.nla_len = NLA_HDRLEN + sizeof request.index;
-    request.index = ifIndex;
-    const uint32_t sequence = request.header.nlmsg_seq;
-    const bool done = socket_.Exchange(&request, sizeof request, [&](std::string_view reply) {
-        return ParseInterfaceSsid(reply, sequence, family_, ssid);
-    });
+    const bool done = Ask(NL80211_CMD_GET_INTERFACE, NLM_F_REQUEST, ifIndex,
+                          [&](std::string_view reply, uint32_t sequence) {
+                              return ParseInterfaceSsid(reply, sequence, family_, ssid);
+                          });
     if (!done) ssid.clear();
     return ssid.empty() ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,8 @@ public:
 
 private:
     bool FindFamily();
+    bool Ask(uint8_t command, uint16_t flags, uint32_t ifIndex,
+             const std::function<DumpState(std::string_view, uint32_t)>& parse);
 
     NetlinkSocket socket_;
     bool unavailable_ = false;  // the family does not exist here: not asked again
