@@ -33,7 +33,10 @@ if [ "$jobs" -ge 4 ]; then
 fi
 
 echo "== Sanitizer build (ASan + UBSan)"
+# -O1 and line tables only: the reports keep their file and line, and the tree
+# builds in far less time than at -O2 with full debug information.
 OSTREL_JOBS=$jobs bash scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DOSTREL_SANITIZE=ON -DOSTREL_BUILD_BENCH=OFF
 echo "== Sanitizer tests"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
@@ -59,6 +62,9 @@ fi
 
 if [ -x scripts/fuzz-smoke.sh ]; then
   echo "== Fuzz targets (short runs)"
-  bash scripts/fuzz-smoke.sh
+  # The targets run side by side, one per core: a small machine gives each
+  # half the time, so the step takes about as long everywhere.
+  cores=${OSTREL_JOBS:-$(nproc)}
+  OSTREL_FUZZ_SECONDS=${OSTREL_FUZZ_SECONDS:-$((cores >= 4 ? 20 : 10))} bash scripts/fuzz-smoke.sh
 fi
 echo "All tests passed."
