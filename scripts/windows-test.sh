@@ -28,6 +28,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 
 server=""
+xvfb=""
 # The prefix's own services (services.exe, winedevice.exe, plugplay.exe...)
 # outlive a server that is merely killed and keep every descriptor they were
 # started with, this script's output among them: "wineserver -k" ends them
@@ -38,9 +39,28 @@ stop_server() {
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
   fi
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
   rm -rf "$scratch"
 }
 trap stop_server EXIT
+
+# Wine makes its windows on an X server: a private Xvfb on a display it picks
+# itself, with no window manager and no compositor, so that a test reading the
+# screen sees each window blended over the black root window and nothing else.
+unset WAYLAND_DISPLAY
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+  3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 200); do
+  [ -s "$scratch/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' < "$scratch/display")"
 
 # In the foreground (-f) the server keeps the PID it was started with.
 "$wineserver" -f -p &

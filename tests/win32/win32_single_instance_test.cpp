@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "message_pump.h"
+
 namespace ostrel {
 namespace {
 
@@ -18,18 +20,6 @@ struct ActivationCount : SingleInstanceEvents {
 std::string UniqueName(const char* base) {
     return std::string(base) + "-" + std::to_string(GetCurrentProcessId()) + "-" +
            std::to_string(GetTickCount64());
-}
-
-// Delivers this thread's messages until `done` or two seconds have passed.
-template <typename Done>
-bool PumpUntil(Done done) {
-    const ULONGLONG deadline = GetTickCount64() + 2000;
-    MSG message;
-    while (!done() && GetTickCount64() < deadline) {
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-        if (!done()) MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-    return done();
 }
 
 TEST(Win32SingleInstance, ALaterStartAsksTheFirstToComeForward) {
