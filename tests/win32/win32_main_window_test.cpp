@@ -289,10 +289,6 @@ TEST(Win32MainWindow, MessagesBecomeEvents) {
     log.seen.clear();
     ASSERT_EQ(window.Move({33, 44}), 1);
     EXPECT_EQ(log.seen, std::vector<std::string>{"moved"});
-    // The shell's restart broadcast.
-    log.seen.clear();
-    SendMessageW(self, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
-    EXPECT_EQ(log.seen, std::vector<std::string>{"tray-area"});
     // Without a receiver a close request still does not destroy the window.
     window.SetEvents(nullptr);
     SendMessageW(self, WM_CLOSE, 0, 0);

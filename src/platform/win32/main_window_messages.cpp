@@ -9,22 +9,11 @@ namespace {
 // Signed: a captured pointer left or above the window has negative ones.
 Point ClientPoint(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
-// The shell broadcasts this to the top-level windows when its notification
-// area starts again (after Explorer restarted).
-UINT TaskbarCreatedMessage() {
-    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
-    return message;
-}
-
 }  // namespace
 
 bool DeliverMainWindowMessage(MainWindowEvents& events, unsigned message, unsigned long long wParam,
                               long long lParam, long long& result) {
     result = 0;
-    if (message != 0 && message == TaskbarCreatedMessage()) {
-        events.OnNotificationAreaRestarted();
-        return false;  // the default processing too, as for every broadcast
-    }
     switch (message) {
         case WM_MOUSEMOVE:
             events.OnMouseMove(ClientPoint(lParam));
