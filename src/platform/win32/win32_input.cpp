@@ -30,7 +30,9 @@ bool Win32Input::IsPopupMenuOpen() const {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
     if (!GetGUIThreadInfo(GetCurrentThreadId(), &info)) return false;
-    return (info.flags & GUI_POPUPMENUMODE) != 0;
+    // Windows marks a tracked popup with both flags, Wine with the menu mode
+    // only; the program has no menu bar, so either means one of its popups.
+    return (info.flags & (GUI_POPUPMENUMODE | GUI_INMENUMODE)) != 0;
 }
 
 }  // namespace ostrel
