@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "platform/diagnostics.h"
 #include "platform/file_watcher.h"
 #include "platform/hotkeys.h"
 #include "platform/input.h"
@@ -201,7 +202,10 @@ void MonitorProgram::OnNotificationAreaRestarted() {
 
 // No orderly teardown without a display; the settings are what must not be lost.
 void MonitorProgram::OnDisplayLost() {
-    if (Accepting()) SaveSettingsNow(state_, platform_);
+    if (!Accepting()) return;
+    platform_.diagnostics.Problem(state_.texts.Translate(
+        "the connection to the display was lost; saving the settings and exiting"));
+    SaveSettingsNow(state_, platform_);
 }
 
 void MonitorProgram::OnTimer(int timerId) {

@@ -1,6 +1,5 @@
 #include "shell/skin_activation.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -58,8 +57,9 @@ std::string MakeActive(AppState& state, AppPlatform& platform, const FoundSkinFi
     state.active.skin = BuildSkin(context, found.path);
     ReleaseSkinDocument(document);
     // The skin runs without the images its budget left out; the log says which.
-    const std::string warnings = ImageBudgetWarnings(state.active.caches.images, found.path);
-    if (!warnings.empty()) std::fputs(warnings.c_str(), stderr);
+    for (const std::string& line : ImageBudgetWarnings(state.active.caches.images, found.path, texts)) {
+        platform.diagnostics.Problem(line);
+    }
     if (!state.active.skin)
         return std::string(texts.Translate("there is not enough memory for it"));
     const Skin& skin = *state.active.skin;

@@ -1,6 +1,7 @@
 #include "skin/image_cache.h"
 
 #include "platform/image_decoder.h"
+#include "platform/ui_texts.h"
 #include "base/bitmap_alpha.h"
 
 namespace ostrel {
@@ -70,20 +71,18 @@ const Surface* LoadSkinImage(ImageCache& cache, const SkinFolderTree& tree, Imag
     return cache.entries.back().image.get();
 }
 
-std::string ImageBudgetWarnings(const ImageCache& cache, std::string_view skinPath) {
+std::vector<std::string> ImageBudgetWarnings(const ImageCache& cache, std::string_view skinPath,
+                                             const UiTexts& texts) {
     constexpr std::size_t kMiB = 1024 * 1024;
-    std::string text;
+    std::vector<std::string> lines;
     for (const RefusedImage& refused : cache.refused) {
-        text.append(skinPath)
-            .append(": warning: image ")
-            .append(refused.name)
-            .append(" left out (")
-            .append(std::to_string((refused.bytes + kMiB - 1) / kMiB))
-            .append(" MiB): the skin's images together may take at most ")
-            .append(std::to_string(cache.budgetBytes / kMiB))
-            .append(" MiB\n");
+        lines.push_back(FillIn(
+            texts.Translate("%1$s: warning: image %2$s left out (%3$s MiB): the skin's images "
+                            "together may take at most %4$s MiB"),
+            {skinPath, refused.name, std::to_string((refused.bytes + kMiB - 1) / kMiB),
+             std::to_string(cache.budgetBytes / kMiB)}));
     }
-    return text;
+    return lines;
 }
 
 }  // namespace ostrel

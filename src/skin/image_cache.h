@@ -12,6 +12,7 @@
 namespace ostrel {
 
 class ImageDecoder;
+class UiTexts;
 
 // All the decoded images of one skin together get at most this many bytes of
 // pixels. One image may take up to the decoder's own limit, but a skin naming
@@ -53,9 +54,11 @@ const Surface* LoadSkinImage(ImageCache& cache, const SkinFolderTree& tree, Imag
                              const char* maskName, std::string_view folder, const char* name,
                              int32_t key);
 
-// A line for every image the budget left out, for the skin author and the log:
-// "PATH: warning: image NAME left out (N MiB): the skin's images together may
-// take at most 256 MiB" (the cache's budget). Empty when none was.
-std::string ImageBudgetWarnings(const ImageCache& cache, std::string_view skinPath);
+// A line for every image the budget left out, for the skin author and the log,
+// in the user's language: "PATH: warning: image NAME left out (N MiB): the
+// skin's images together may take at most 256 MiB" (the cache's budget), each
+// without a line end. None when none was.
+std::vector<std::string> ImageBudgetWarnings(const ImageCache& cache, std::string_view skinPath,
+                                             const UiTexts& texts);
 
 }  // namespace ostrel

@@ -1,9 +1,11 @@
 #include "skin/image_cache.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_image_decoder.h"
+#include "platform/ui_texts.h"
 #include "skin/skin_caches.h"
 
 namespace ostrel {
@@ -81,14 +83,14 @@ TEST_F(ImageCacheTest, ImagesPastTheBudgetAreRefusedAndNamed) {
     EXPECT_NE(Load("small.png"), nullptr);  // what still fits loads
     EXPECT_LE(caches.images.decodedBytes, caches.images.budgetBytes);
     ASSERT_EQ(caches.images.refused.size(), 1u);
-    EXPECT_EQ(ImageBudgetWarnings(caches.images, "/skin/Blue/skin.ini"),
-              "/skin/Blue/skin.ini: warning: image c.png left out (2 MiB): the skin's images "
-              "together may take at most 3 MiB\n");
+    EXPECT_THAT(ImageBudgetWarnings(caches.images, "/skin/Blue/skin.ini", UiTexts()),
+                testing::ElementsAre("/skin/Blue/skin.ini: warning: image c.png left out (2 MiB): "
+                                     "the skin's images together may take at most 3 MiB"));
 
     ReleaseSkinCaches(caches);
     EXPECT_EQ(caches.images.decodedBytes, 0u);
     EXPECT_TRUE(caches.images.refused.empty());
-    EXPECT_EQ(ImageBudgetWarnings(caches.images, "x"), "");
+    EXPECT_TRUE(ImageBudgetWarnings(caches.images, "x", UiTexts()).empty());
     EXPECT_NE(Load("c.png"), nullptr);
 }
 

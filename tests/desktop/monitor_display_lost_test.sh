@@ -31,7 +31,8 @@ case $MONITOR_STATUS in
     0|1) ;;
     *) desktop_fail "the monitor died with status $MONITOR_STATUS" ;;
 esac
-grep -q 'ostrel-monitor: the connection to the X server was lost; saving the settings' \
+# In the monitor's language, Japanese here.
+grep -q 'ostrel-monitor: ディスプレイとの接続が切れました。設定を保存して終了します' \
     "$DESKTOP_DIR/monitor.log" || desktop_fail "no word of the lost connection on stderr"
 
 file=$(monitor_settings_file)

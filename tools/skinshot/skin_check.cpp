@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/font_provider.h"
 #include "platform/image_decoder.h"
+#include "platform/ui_texts.h"
 #include "skin/image_cache.h"
 #include "skin/skin.h"
 #include "skin/skin_diagnostics.h"
@@ -168,10 +169,10 @@ void ReportSections(const std::string& iniPath, const std::vector<std::string_vi
             iniPath + ": no [Background] section, and the window is drawn on its Bitmap\n";
         ++report.rejected;
     }
-    report.text += ImageBudgetWarnings(images, iniPath);
-    const std::string budget = ImageBudgetWarnings(images, iniPath);
-    report.text += budget;
-    report.warnings += static_cast<int>(std::count(budget.begin(), budget.end(), '\n'));
+    for (const std::string& line : ImageBudgetWarnings(images, iniPath, UiTexts())) {
+        report.text += line + "\n";
+        ++report.warnings;
+    }
     const size_t count = document.sections.size();
     report.text += iniPath + ": " + std::to_string(count) +
                    (count == 1 ? " section, " : " sections, ") + std::to_string(report.rejected) +

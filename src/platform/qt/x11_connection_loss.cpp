@@ -2,7 +2,6 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -33,10 +32,6 @@ void ConnectionLossWatch::RunIfLost() {
     xcb_connection_t* c = Connection();
     if (c == nullptr || xcb_connection_has_error(c) == 0) return;
     g_watch = nullptr;  // once, even if `lost` exits again
-    std::fprintf(stderr,
-                 "ostrel-monitor: the connection to the X server was lost; "
-                 "saving the settings and exiting\n");
-    std::fflush(stderr);
     watch->lost_();
 }
 
