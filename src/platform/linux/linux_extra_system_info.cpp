@@ -19,6 +19,14 @@ LinuxExtraSystemInfo::LinuxExtraSystemInfo(std::string root)
       processes_(root, SystemValue(_SC_CLK_TCK, 100), SystemValue(_SC_PAGESIZE, 4096)),
       gpus_(root),
       net_(root),
-      disks_(root) {}
+      disks_(root),
+      // NVIDIA's library reads the cards of this machine, never those of a tree.
+      nvidia_(root == "/" ? "libnvidia-ml.so.1" : "") {}
+
+int LinuxExtraSystemInfo::QueryGpus(std::vector<GpuReading>& out) {
+    gpus_.Read(out);
+    nvidia_.Append(out);
+    return out.empty() ? 0 : 1;
+}
 
 }  // namespace ostrel

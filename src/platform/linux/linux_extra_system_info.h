@@ -8,6 +8,7 @@
 #include "platform/linux/drm_gpus.h"
 #include "platform/linux/hwmon_sensors.h"
 #include "platform/linux/net_extras.h"
+#include "platform/linux/nvml_gpus.h"
 #include "platform/linux/proc_load.h"
 #include "platform/linux/proc_processes.h"
 
@@ -25,7 +26,8 @@ public:
     int QueryProcesses(std::vector<ProcessReading>& out) override {
         return processes_.Read(out);
     }
-    int QueryGpus(std::vector<GpuReading>& out) override { return gpus_.Read(out); }
+    // The cards the kernel reports on, then NVIDIA's.
+    int QueryGpus(std::vector<GpuReading>& out) override;
     int QueryWifi(std::vector<WifiReading>& out) override { return net_.ReadWifi(out); }
     int QueryIpv6Addresses(std::vector<Ipv6AddressRow>& out) override {
         return net_.ReadIpv6(out);
@@ -42,6 +44,7 @@ private:
     DrmGpuReader gpus_;
     NetExtrasReader net_;
     DiskCountersReader disks_;
+    NvmlGpuReader nvidia_;
 };
 
 }  // namespace ostrel
