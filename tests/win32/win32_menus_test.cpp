@@ -107,15 +107,28 @@ struct MenuSession {
     std::vector<Keystroke> keys;
     bool menuWasOpen = false;
     bool deadlinePassed = false;
+    RECT shownAt{};  // the menu's window on the screen
 };
 
 MenuSession* activeSession = nullptr;
 constexpr UINT_PTR kKeysTimer = 71;
 constexpr UINT_PTR kMenuDeadlineTimer = 72;
 
+// The system's popup menu windows have the class "#32768".
+BOOL CALLBACK FindShownMenu(HWND window, LPARAM found) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (std::wstring(name) != L"#32768" || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
 void CALLBACK SendKeys(HWND window, UINT, UINT_PTR timer, DWORD) {
     KillTimer(window, timer);
     activeSession->menuWasOpen = Win32Input().IsPopupMenuOpen();
+    HWND shown = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindShownMenu, reinterpret_cast<LPARAM>(&shown));
+    if (shown != nullptr) GetWindowRect(shown, &activeSession->shownAt);
     for (const Keystroke& key : activeSession->keys) PostMessageW(window, key.message, key.code, 0);
 }
 
@@ -184,6 +197,37 @@ TEST(Win32Menus, AShownMenuPostsTheChosenCommandAfterItCloses) {
         std::vector<int> expected = c.posted;
         expected.push_back(kAfterMenu);
         EXPECT_EQ(log.commands, expected);
+        activeSession = nullptr;
+    }
+}
+
+TEST(Win32Menus, TheMenuOpensAtThePointAndStaysOnTheScreen) {
+    Win32Timers timers;
+    Win32Menus menus(nullptr, timers);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor));
+    const RECT screen = monitor.rcMonitor;
+    for (const Point at : {Point{100, 80}, Point{screen.right - 3, screen.bottom - 3}}) {
+        SCOPED_TRACE(testing::Message() << at.x << "," << at.y);
+        MenuSession session{{{WM_KEYDOWN, VK_ESCAPE}}};
+        activeSession = &session;
+        SetTimer(menus.owner(), kKeysTimer, 50, SendKeys);
+        SetTimer(menus.owner(), kMenuDeadlineTimer, 10000, CloseMenu);
+        EXPECT_EQ(menus.ShowPopup(SampleMenu(), at), 1);
+        KillTimer(menus.owner(), kMenuDeadlineTimer);
+        const RECT shown = session.shownAt;
+        ASSERT_GT(shown.right - shown.left, 20);
+        ASSERT_GT(shown.bottom - shown.top, 20);
+        EXPECT_GE(shown.left, screen.left);
+        EXPECT_GE(shown.top, screen.top);
+        EXPECT_LE(shown.right, screen.right);
+        EXPECT_LE(shown.bottom, screen.bottom);
+        if (at.x == 100) {
+            // Room enough: its top left corner is the point.
+            EXPECT_EQ(shown.left, 100);
+            EXPECT_EQ(shown.top, 80);
+        }
         activeSession = nullptr;
     }
 }

@@ -81,8 +81,9 @@ int Win32Menus::ShowPopup(const Menu& menu, Point screen) {
     HMENU popup = BuildPopupMenu(menu);
     if (popup == nullptr) return 0;
     // The menu closes on a click outside it only while its owner is the
-    // foreground window; the null message afterwards lets the owner's queue
-    // wake so a second opening right after works.
+    // foreground window. The null message afterwards makes the system switch
+    // to the owner's task: without it a menu opened from the notification
+    // area right after the last one closed would vanish at once.
     SetForegroundWindow(owner_);
     // The command comes back as the result, so nothing runs inside the
     // menu's modal loop; the system keeps the menu inside the work area.
