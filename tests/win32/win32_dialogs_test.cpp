@@ -9,13 +9,17 @@
 #include "dialog_watch.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/hotkey_dialog.h"
+#include "dialogs/skin_info_dialog.h"
+#include "fakes/fake_file_system.h"
 #include "fakes/fake_shell.h"
+#include "fakes/fake_text_codec.h"
 #include "platform/key_name_table.h"
 #include "platform/win32/win32_window_centring.h"
 #include "platform/window_centring.h"
 #include "resources/dialog_templates.h"
 #include "resources/program_icon.h"
 #include "resources/project_address.h"
+#include "skin/skin.h"
 
 namespace ostrel {
 namespace {
@@ -352,6 +356,55 @@ TEST(Win32Dialogs, TheHotkeyDialogEditsACopyOfTheSet) {
     EXPECT_EQ(set.entries[1], (HotkeySetting{1, 6, KeyNameTable[kPicked].code}));
     EXPECT_EQ(set.entries[2].enabled, 1);
     EXPECT_EQ(set.entries[0], (HotkeySetting{1, 6, 0x42}));
+}
+
+// The skin information dialog: a resizable dialog whose link and text box follow
+// its size, with a white description box and the skin's icon in the caption.
+TEST(Win32Dialogs, TheSkinInformationDialogFollowsItsSize) {
+    test::FakeFileSystem files;
+    test::FakeTextCodec codec;
+    test::FakeShell shell;
+    files.files["/skins/Blue/readme.txt"] = "First line\nSecond line";
+    Skin skin;
+    skin.folder = "/skins/Blue/";
+    skin.information = {"Blue Gauge",
+                        "Ostrel",
+                        "https://example.org/skins/blue/index.html",
+                        "readme.txt",
+                        Surface(16, 16, 0xff112233),
+                        Surface()};
+    SkinInfoDialog procedure(&skin, SkinFolderTree{files, "/skins/"}, codec, shell);
+    Win32Dialogs dialogs;
+    const UiTexts texts;
+    Rect link[2];
+    Rect description[2];
+    DialogWatch watch(L"Skin Information", [&](HWND dialog) {
+        HWND linkControl = GetDlgItem(dialog, kSkinInfoHomePage);
+        HWND box = GetDlgItem(dialog, kSkinInfoDescription);
+        EXPECT_EQ(TextOf(GetDlgItem(dialog, kSkinInfoName)), L"Blue Gauge");
+        EXPECT_EQ(TextOf(box), L"First line\r\nSecond line");
+        EXPECT_EQ(BackgroundOf(dialog, box), RGB(255, 255, 255));
+        EXPECT_EQ(GetWindowLongW(linkControl, GWL_STYLE) & SS_ELLIPSISMASK, SS_PATHELLIPSIS);
+        EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0), 0);
+        link[0] = test::PlaceOf(linkControl);
+        description[0] = test::PlaceOf(box);
+        RECT outer{};
+        GetWindowRect(dialog, &outer);
+        SetWindowPos(dialog, nullptr, 0, 0, outer.right - outer.left + 50,
+                     outer.bottom - outer.top + 30, SWP_NOMOVE | SWP_NOZORDER);
+        link[1] = test::PlaceOf(linkControl);
+        description[1] = test::PlaceOf(box);
+        test::PostClick(linkControl);
+    });
+    EXPECT_EQ(dialogs.RunModal(SkinInfoDialogTemplate(texts), procedure), kSkinInfoHomePage);
+    ASSERT_TRUE(watch.acted());
+    EXPECT_EQ(shell.opened, std::vector<std::string>{skin.information.url});
+    EXPECT_EQ(link[1].width(), link[0].width() + 50);
+    EXPECT_EQ(link[1].height(), link[0].height());
+    EXPECT_EQ(description[1].width(), description[0].width() + 50);
+    EXPECT_EQ(description[1].height(), description[0].height() + 30);
+    EXPECT_EQ(description[1].left, description[0].left);
+    EXPECT_EQ(description[1].top, description[0].top);
 }
 
 }  // namespace
