@@ -14,6 +14,11 @@ constexpr wchar_t kClassName[] = L"OstrelMonitorTray";
 // The icon's events reach the handler through the window's own queue, after
 // the shell's notification has been answered.
 constexpr UINT kDeferredEvent = WM_APP + 1;
+// How long an icon the shell did not take is offered again: every two
+// seconds for a minute.
+constexpr UINT_PTR kRetryTimer = 1;
+constexpr UINT kTrayRetryMs = 2000;
+constexpr int kTrayRetries = 30;
 
 bool NotificationAreaRunning() { return FindWindowW(L"Shell_TrayWnd", nullptr) != nullptr; }
 
@@ -65,20 +70,50 @@ void Win32Tray::Keep(HICON icon) {
 }
 
 // Puts the kept icon into the notification area: 1 when it is there, or
-// when there is no notification area to put it in yet.
+// when it will be put there as soon as there is a notification area that
+// answers.
 int Win32Tray::Show() {
-    if (Notify(NIM_ADD, icon_)) {
-        shown_ = true;
-        return 1;
-    }
+    SetLastError(ERROR_SUCCESS);
+    const bool added = Notify(NIM_ADD, icon_);
+    const DWORD error = GetLastError();
     // A busy shell can time out on an add it still carries out; an icon that
     // can be modified is there.
-    if (Notify(NIM_MODIFY, icon_)) {
+    if (added || Notify(NIM_MODIFY, icon_)) {
         shown_ = true;
+        StopRetries();
         return 1;
     }
     shown_ = false;
-    return NotificationAreaRunning() ? 0 : 1;
+    // No shell yet (its start announces itself), or one still too busy to
+    // answer, as at logon when the program starts with the session: the
+    // icon is offered again for a while.
+    if (!NotificationAreaRunning() || error == ERROR_TIMEOUT) {
+        StartRetries();
+        return 1;
+    }
+    return 0;
+}
+
+void Win32Tray::StartRetries() {
+    if (retriesLeft_ > 0) return;
+    retriesLeft_ = kTrayRetries;
+    if (SetTimer(window_, kRetryTimer, kTrayRetryMs, nullptr) == 0) retriesLeft_ = 0;
+}
+
+void Win32Tray::StopRetries() {
+    if (retriesLeft_ == 0) return;
+    KillTimer(window_, kRetryTimer);
+    retriesLeft_ = 0;
+}
+
+void Win32Tray::OnRetry() {
+    if (!added_ || shown_) {
+        StopRetries();
+        return;
+    }
+    Show();  // taken: the retries stop; refused: they go on
+    if (shown_ || retriesLeft_ == 0) return;
+    if (--retriesLeft_ == 0) KillTimer(window_, kRetryTimer);
 }
 
 int Win32Tray::Add(const Surface& icon, const std::string& tip) {
@@ -116,6 +151,7 @@ int Win32Tray::Modify(const Surface& icon, const std::string& tip) {
 int Win32Tray::Remove() {
     if (!added_) return 0;
     const bool removed = !shown_ || Notify(NIM_DELETE, nullptr);
+    StopRetries();
     added_ = false;
     shown_ = false;
     return removed ? 1 : 0;
@@ -156,6 +192,10 @@ LRESULT Win32Tray::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
     if (message != 0 && message == taskbarCreated_) {
         OnNotificationAreaStarted();
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == kRetryTimer) {
+        OnRetry();
         return 0;
     }
     // Only the object closes its window.

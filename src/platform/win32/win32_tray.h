@@ -43,8 +43,8 @@ public:
     HWND window() const { return window_; }
 
     // Adding while the icon is added replaces its image and tip. With no
-    // notification area running (no shell yet) the icon counts as added and
-    // is put there when one starts.
+    // notification area running (no shell yet), or one that timed out, the
+    // icon counts as added and is put there when one starts or answers.
     int Add(const Surface& icon, const std::string& tip) override;
     int Modify(const Surface& icon, const std::string& tip) override;
     int Remove() override;
@@ -61,6 +61,9 @@ private:
     // Keeps `icon` as the one shown, destroying the one before.
     void Keep(HICON icon);
     int Show();
+    void StartRetries();
+    void StopRetries();
+    void OnRetry();
     void OnMouseMessage(UINT mouseMessage);
     void OnNotificationAreaStarted();
 
@@ -70,6 +73,7 @@ private:
     std::wstring tip_;
     bool added_ = false;  // as the program sees it
     bool shown_ = false;  // in the running notification area
+    int retriesLeft_ = 0;  // while the icon waits for a shell that answers
     Handler handler_;
     RestartHandler restartHandler_;
 };
