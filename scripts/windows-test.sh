@@ -24,16 +24,23 @@ export WINEPREFIX=$scratch/prefix
 export WINEARCH=win64
 export WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs them, and their installers would ask.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu builder: the shortcuts the tests and the installer make would
+# otherwise become menu entries of this machine's own desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$WINEPREFIX"
 
 server=""
 xvfb=""
+keeper=""
 # The prefix's own services (services.exe, winedevice.exe, plugplay.exe...)
 # outlive a server that is merely killed and keep every descriptor they were
 # started with, this script's output among them: "wineserver -k" ends them
 # first, then the server itself goes.
 stop_server() {
+  if [ -n "$keeper" ]; then
+    kill "$keeper" 2>/dev/null || true
+    wait "$keeper" 2>/dev/null || true
+  fi
   if [ -n "$server" ]; then
     "$wineserver" -k 2>/dev/null || true
     kill "$server" 2>/dev/null || true
@@ -68,6 +75,14 @@ server=$!
 
 echo "== Wine prefix"
 "$wine" wineboot --init >/dev/null 2>&1
+# While no program of the prefix runs, the server ends its services; the next
+# program that initialises a single-threaded COM apartment then waits ten
+# seconds for the RPC service that fails to come back. One idle console for
+# the whole run keeps them going: it reads from a pipe nothing writes to.
+mkfifo "$scratch/keeper"
+"$wine" cmd.exe /k <"$scratch/keeper" >/dev/null 2>&1 &
+keeper=$!
+exec {keeper_input}>"$scratch/keeper"
 
 echo "== Windows tests (under Wine)"
 # Wine now and then fails to start a process at all (the test "fails" in a

@@ -8,16 +8,24 @@
 
 namespace ostrel {
 
-std::string RoamingAppDataFolder() {
+namespace {
+
+std::string KnownFolder(REFKNOWNFOLDERID id) {
     PWSTR folder = nullptr;
     std::string path;
-    if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder) == S_OK) {
+    if (SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &folder) == S_OK) {
         path = ProgramPath(folder);
     }
     CoTaskMemFree(folder);
     while (path.size() > 3 && path.ends_with('/')) path.pop_back();
     return path;
 }
+
+}  // namespace
+
+std::string RoamingAppDataFolder() { return KnownFolder(FOLDERID_RoamingAppData); }
+
+std::string UserStartupFolder() { return KnownFolder(FOLDERID_Startup); }
 
 std::string RunningExecutablePath() {
     // The path may be longer than MAX_PATH; the call says so by filling the
