@@ -32,8 +32,9 @@ TEST_PKGS=(
   x11-xserver-utils iproute2
   dpkg-dev lintian desktop-file-utils appstream librsvg2-bin
   # The Windows tree: the MinGW-w64 cross compiler (posix threads) and Wine to
-  # run its tests; GoogleTest is built for it from the googletest sources.
-  g++-mingw-w64-x86-64-posix mingw-w64-tools wine64
+  # run its tests; GoogleTest is built for it from the googletest sources. Its
+  # packages: the installer compiler and zip, unzip to check the zip.
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis zip unzip
 )
 BENCH_PKGS=(conky-std gkrellm)
 

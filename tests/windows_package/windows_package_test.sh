@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The Windows packages as a user gets them: the zip holds the program's folder,
+# the installer installs it silently for the current user (program files,
+# Start-menu entry, uninstaller registered with the user's programs), the
+# installed preview tool draws the installed Default skin, and the silent
+# uninstaller takes away what was installed, the Startup shortcut too, while
+# the user's settings and own skins stay; asked to, it removes the settings.
+# Usage: windows_package_test.sh <source dir> <Windows build dir>
+# Runs in the Wine prefix of $WINEPREFIX (scripts/windows-test.sh sets one up).
+set -euo pipefail
+src=${1:?source dir}
+build=${2:?build dir}
+if [ -z "${WINEPREFIX:-}" ]; then
+  # Never the user's own ~/.wine: the test installs and uninstalls programs.
+  echo "no WINEPREFIX: run through scripts/windows-test.sh"
+  exit 77
+fi
+wine=$(command -v wine || command -v wine64 || echo /usr/lib/wine/wine64)
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+work=$(mktemp -d /tmp/ostrel-windows-package-test.XXXXXX)
+product="Ostrel Monitor"
+uninstall_key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
+instdir=""
+user_folder=""
+cleanup() {
+  [ -z "$instdir" ] || rm -rf "$instdir"
+  [ -z "$user_folder" ] || rm -f "$user_folder/ostrel-monitor.ini"
+  "$wine" reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "== packages"
+mapfile -t made < <(bash "$src/scripts/windows-package.sh" --no-build --output "$work/out" "$build")
+zip_file=${made[0]}
+installer=${made[1]}
+with_monitor=0
+[ -f "$build/bin/ostrel-monitor.exe" ] && with_monitor=1
+
+listing=$(unzip -Z1 "$zip_file")
+wanted=("$product/ostrel-skinshot.exe" "$product/LICENSE.txt" "$product/README.txt"
+        "$product/skin/Default/skin.ini")
+[ "$with_monitor" = 0 ] || wanted+=("$product/ostrel-monitor.exe")
+for entry in "${wanted[@]}"; do
+  grep -qxF "$entry" <<<"$listing" || fail "the zip lacks $entry"
+done
+for ini in "$src"/skin/*/*.ini; do
+  entry="$product/skin/${ini#"$src/skin/"}"
+  grep -qxF "$entry" <<<"$listing" || fail "the zip lacks the shipped skin $entry"
+done
+grep -v "^$product/" <<<"$listing" && fail "the zip holds files outside its folder"
+unzip -p "$zip_file" "$product/README.txt" | head -1 | grep -q $'\r$' ||
+  fail "the readme lacks Windows line ends"
+
+# The user's folders as this prefix names them, as Unix paths.
+shell_folder() {
+  local windows
+  windows=$("$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' \
+    /v "$1" | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p")
+  "$wine" winepath.exe -u "$windows" | tr -d '\r'
+}
+local_appdata=$(shell_folder "Local AppData")
+appdata=$(shell_folder AppData)
+programs=$(shell_folder Programs)
+startup=$(shell_folder StartUp)
+instdir="$local_appdata/Programs/$product"
+user_folder="$appdata/$product"
+[ ! -e "$instdir" ] || fail "$instdir is there before the installer ran"
+
+# The settings the program would have written, and a skin of the user's own.
+mkdir -p "$user_folder"
+printf '[Generic]\r\nSkin=Default\\skin.ini\r\n' >"$user_folder/ostrel-monitor.ini"
+
+install() {
+  "$wine" "$installer" /S
+  [ -f "$instdir/uninstall.exe" ] || { fail "the installer put nothing in $instdir"; return 1; }
+}
+
+# The uninstaller copies itself away and runs from there, so it is done when its
+# own file has gone.
+uninstall() {
+  "$wine" "$instdir/uninstall.exe" /S "$@"
+  local deadline=$((SECONDS + 60))
+  while [ -e "$instdir/uninstall.exe" ] || "$wine" reg query "$uninstall_key" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || { fail "the uninstaller did not finish in 60 s"; return 1; }
+    sleep 0.2
+  done
+}
+
+echo "== silent install"
+install
+for entry in "${wanted[@]}"; do
+  [ -f "$instdir/${entry#"$product/"}" ] || fail "the installer did not install ${entry#"$product/"}"
+done
+registered=$("$wine" reg query "$uninstall_key" | tr -d '\r')
+grep -q "UninstallString *REG_SZ *\"C:.*\\\\Programs\\\\$product\\\\uninstall.exe\"" <<<"$registered" ||
+  fail "no uninstaller registered: $registered"
+grep -q "DisplayVersion *REG_SZ *$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")$" \
+  <<<"$registered" || fail "the registered version is not the project's: $registered"
+if [ "$with_monitor" = 1 ]; then
+  [ -f "$programs/$product.lnk" ] || fail "no Start-menu entry in $programs"
+fi
+
+echo "== the installed program"
+"$wine" "$instdir/ostrel-skinshot.exe" "$instdir/skin/Default/skin.ini" "$work/default.png" ||
+  fail "the installed ostrel-skinshot.exe could not draw the installed Default skin"
+png_size() { od -An -tu1 -j16 -N8 "$1" | tr -s ' '; }
+[ -f "$work/default.png" ] && [ "$(png_size "$work/default.png")" = \
+  "$(png_size "$src/docs/images/skins/Default-skin.png")" ] ||
+  fail "the installed Default skin does not draw at the gallery frame's size"
+
+echo "== silent uninstall: the settings stay"
+mkdir -p "$startup" "$instdir/skin/Mine"
+printf 'not a real shortcut' >"$startup/$product.lnk"
+printf '[Skin]\r\n' >"$instdir/skin/Mine/skin.ini"
+uninstall
+[ -f "$user_folder/ostrel-monitor.ini" ] || fail "the uninstaller removed the settings"
+[ ! -e "$startup/$product.lnk" ] || fail "the Startup shortcut outlived the program"
+[ ! -e "$programs/$product.lnk" ] || fail "the Start-menu entry outlived the program"
+left=$(cd "$instdir" && find . -type f | sort)
+[ "$left" = "./skin/Mine/skin.ini" ] || fail "the uninstaller left or took the wrong files: $left"
+rm -rf "$instdir"
+
+echo "== silent uninstall asked to remove the settings"
+install
+uninstall /REMOVESETTINGS
+[ ! -e "$user_folder/ostrel-monitor.ini" ] || fail "/REMOVESETTINGS kept the settings"
+[ ! -e "$instdir" ] || fail "the uninstaller left $instdir"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures checks of the Windows packages failed" >&2
+  exit 1
+fi
+echo "the Windows packages install and uninstall as they should"
