@@ -27,8 +27,8 @@ void StorePair(uint64_t avail, uint64_t total, double& storeAvail, double& store
 
 }  // namespace
 
-int ReadMemoryStatus(SystemInfo& system, MemoryStatus& out) {
-    const int result = system.QueryMemoryStatus(out);
+int ReadMemoryStatus(SystemInfo& system, MemoryStatus& out, bool addressSpace) {
+    const int result = system.QueryMemoryFigures(out, addressSpace);
     if (result == -1) {
         out = Widen(system.QueryBasicMemoryStatus());
         return 1;
@@ -38,17 +38,18 @@ int ReadMemoryStatus(SystemInfo& system, MemoryStatus& out) {
     return 1;
 }
 
-void SampleMemory(MetricStore& store, SystemInfo& system, int32_t tick) {
+void SampleMemory(MetricStore& store, SystemInfo& system, int32_t tick, bool addressSpace) {
     if (IsEveryFourthTick(tick)) {
         store.memoryHistoryIndex = NextHistoryIndex(store.memoryHistoryIndex);
     }
     MemoryStatus status;
-    if (ReadMemoryStatus(system, status) != 1) return;
+    if (ReadMemoryStatus(system, status, addressSpace) != 1) return;
     const int32_t i = store.memoryHistoryIndex;
     StorePair(status.availPhys, status.totalPhys, store.physicalAvail, store.physicalTotal,
               store.physicalUsedHistory[i]);
     StorePair(status.availPageFile, status.totalPageFile, store.pagefileAvail,
               store.pagefileTotal, store.pagefileUsedHistory[i]);
+    if (!addressSpace) return;
     StorePair(status.availVirtual, status.totalVirtual, store.virtualAvail, store.virtualTotal,
               store.virtualUsedHistory[i]);
 }

@@ -49,7 +49,10 @@ SamplerSet SamplersOfFunction(FunctionCode f, int selector) {
     if (f == FunctionCode::CpuUsage || f == FunctionCode::CpuDisable) {
         return selector == -1 ? kSamplerCpu : kSamplerProcessors;
     }
-    if (InRange(f, FunctionCode::MemoryUsed, FunctionCode::VirtualFreePercent)) {
+    if (InRange(f, FunctionCode::VirtualUsed, FunctionCode::VirtualFreePercent)) {
+        return kSamplerMemory | kSamplerAddressSpace;
+    }
+    if (InRange(f, FunctionCode::MemoryUsed, FunctionCode::PagefileFreePercent)) {
         return kSamplerMemory;
     }
     if (InRange(f, FunctionCode::InterfaceNo, FunctionCode::NetworkDisable)) {
@@ -71,7 +74,13 @@ void RestartSeries(MetricStore& store, SamplerSet fresh) {
         store.cpuHistory.fill(-1);
         store.cpuTimeRing = CpuTimeRing{};
     }
-    if (fresh & kSamplerMemory) ClearMemory(store);
+    if (fresh & kSamplerMemory) {
+        ClearMemory(store);
+    } else if (fresh & kSamplerAddressSpace) {
+        // The other memory series go on; the shared index with them.
+        store.virtualAvail = store.virtualTotal = 0.0;
+        store.virtualUsedHistory.fill(NoValueMark);
+    }
     if (fresh & kSamplerInterfaces) RestartInterfaces(store);
     if (fresh & kSamplerDrives) RestartDrives(store);
     if (fresh & kSamplerBattery) {

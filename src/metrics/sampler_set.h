@@ -17,11 +17,14 @@ enum SamplerBit : uint32_t {
     kSamplerBattery = 1u << 4,     // the power status and battery history
     kSamplerProcessors = 1u << 5,  // the processor counters (Cpu=0 and up)
     kSamplerDiskRates = 1u << 6,   // the three disk transfer rates
+    // With kSamplerMemory: the process's address space too, which costs a
+    // read of its own.
+    kSamplerAddressSpace = 1u << 7,
 };
 using SamplerSet = uint32_t;
 
 inline constexpr SamplerSet kNoSamplers = 0;
-inline constexpr SamplerSet kAllSamplers = (1u << 7) - 1;
+inline constexpr SamplerSet kAllSamplers = (1u << 8) - 1;
 // The context menu lists the interfaces and drives that are present.
 inline constexpr SamplerSet kMenuSamplers = kSamplerInterfaces | kSamplerDrives;
 

@@ -14,7 +14,9 @@ void RunSamplers(SamplingContext sampling, int32_t tick, int32_t shownInterfaceC
     SystemInfo& system = sampling.system;
     const SamplerSet set = sampling.samplers;
     if (set & kSamplerCpu) SampleCpu(store, system, tick);
-    if (set & kSamplerMemory) SampleMemory(store, system, tick);
+    if (set & kSamplerMemory) {
+        SampleMemory(store, system, tick, (set & kSamplerAddressSpace) != 0);
+    }
     if (set & kSamplerInterfaces) {
         SampleInterfaces(store, sampling.tables, system, tick, shownInterfaceCount);
     }

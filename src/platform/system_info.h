@@ -167,6 +167,12 @@ public:
 
     // -1 when the 64-bit query does not exist here.
     virtual int QueryMemoryStatus(MemoryStatus& out) = 0;
+    // The same; without `addressSpace` the two address-space figures may be
+    // left 0, where reading them costs something of its own.
+    virtual int QueryMemoryFigures(MemoryStatus& out, bool addressSpace) {
+        (void)addressSpace;
+        return QueryMemoryStatus(out);
+    }
     virtual BasicMemoryStatus QueryBasicMemoryStatus() = 0;
 
     virtual int QueryPowerStatus(PowerStatus& out) = 0;

@@ -15,7 +15,7 @@ namespace ostrel {
 
 void OnDestroy(AppState& state, AppPlatform& platform) {
     // Nothing may draw or sample while the records go away.
-    StopTickTimers(platform.timers);
+    StopTickTimers(state.tick, platform.timers);
     ReleaseActiveSkin(state.active);
     state.menu = MenuTables{};
     UnregisterHotkeys(state.settings.hotkeys, platform.hotkeys);

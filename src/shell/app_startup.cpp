@@ -99,7 +99,7 @@ int OnCreate(AppState& state, AppPlatform& platform, TimerEvents& ticks) {
     // The skin's first size on the screen is already the chosen one.
     platform.window.SetFrameScale(state.settings.WinScale);
     state.SkinLoaded = ActivateSkin(state, platform);
-    StartTickTimers(platform.timers, ticks, state.settings.WinMin);
+    StartTickTimers(state.tick, platform.timers, ticks, state.settings.WinMin);
     return 0;
 }
 

@@ -24,7 +24,7 @@ void HideIfVisible(MainWindow& window) {
 // The first visible frame after a restore is a current one.
 void ToggleMinimise(AppState& state, AppPlatform& platform) {
     state.settings.WinMin = state.settings.WinMin == 0 ? 1 : 0;
-    SetUiPolling(platform.timers, state.settings.WinMin);
+    SetUiPolling(state.tick, platform.timers, state.settings.WinMin);
     if (state.settings.WinMin == 1) {
         HideIfVisible(platform.window);
         return;

@@ -23,6 +23,7 @@
 #include "shell/mouse_interaction.h"
 #include "shell/settings_autosave.h"
 #include "shell/tray_icon.h"
+#include "shell/ui_poll.h"
 
 namespace ostrel {
 namespace {
@@ -43,11 +44,17 @@ MouseTargets MouseTargetsOf(AppState& state, AppPlatform& platform) {
 
 // Counts the handlers in progress, so that a close arriving inside one (from
 // the modal loop of a message box it opened) is carried out once the
-// outermost of them has returned, never under its feet.
+// outermost of them has returned, never under its feet. At the end of each
+// the UI poll's timer is set by what the handler may have changed: every
+// handler but the timers' may have changed something a poll reads.
 class MonitorProgram::HandlerScope {
 public:
-    explicit HandlerScope(MonitorProgram& program) : program_(program) { ++program_.handlerDepth_; }
+    explicit HandlerScope(MonitorProgram& program, bool changes = true)
+        : program_(program), changes_(changes) {
+        ++program_.handlerDepth_;
+    }
     ~HandlerScope() {
+        program_.UpdateUiPoll(changes_);
         if (--program_.handlerDepth_ == 0 && program_.closePending_) program_.Destroy();
     }
     HandlerScope(const HandlerScope&) = delete;
@@ -55,6 +62,7 @@ public:
 
 private:
     MonitorProgram& program_;
+    const bool changes_;
 };
 
 MonitorProgram::MonitorProgram(AppState& state, AppPlatform& platform)
@@ -72,7 +80,10 @@ int MonitorProgram::Run(SingleInstance& instance) {
     }
     InitApplication(state_, platform_);
     if (Create() == -1) return 1;
-    if (!destroyed_) ShowAtStartup(state_, platform_);
+    if (!destroyed_) {
+        HandlerScope scope(*this);
+        ShowAtStartup(state_, platform_);
+    }
     return platform_.timers.Run();
 }
 
@@ -80,6 +91,7 @@ int MonitorProgram::Create() {
     platform_.window.Move(Point{state_.settings.WinPosX, state_.settings.WinPosY});
     platform_.window.SetEvents(this);
     platform_.timers.SetEvents(this);
+    FollowInputChanges(state_.tick.Poll, platform_.input, this);
     platform_.hotkeys.SetHandler([this](int id) { OnHotkey(id); });
     platform_.tray.SetHandler([this](TrayEvent event) { OnTrayEvent(event); });
     if (platform_.watcher != nullptr) platform_.watcher->SetHandler([this] { OnSkinFilesChanged(); });
@@ -118,6 +130,7 @@ void MonitorProgram::Destroy() {
 void MonitorProgram::Detach() {
     platform_.window.SetEvents(nullptr);
     platform_.timers.SetEvents(nullptr);
+    FollowInputChanges(state_.tick.Poll, platform_.input, nullptr);
     platform_.hotkeys.SetHandler({});
     platform_.tray.SetHandler({});
     if (platform_.watcher != nullptr) platform_.watcher->SetHandler({});
@@ -210,7 +223,7 @@ void MonitorProgram::OnDisplayLost() {
 
 void MonitorProgram::OnTimer(int timerId) {
     if (!Accepting()) return;
-    HandlerScope scope(*this);
+    HandlerScope scope(*this, false);
     if (timerId == SamplingTimer) {
         const Skin* skin = state_.active.skin.get();
         const CostClock clock;
@@ -221,9 +234,24 @@ void MonitorProgram::OnTimer(int timerId) {
                        *this);
         if (state_.costs.enabled) state_.costs.tick.Add(clock.Elapsed() - frameTimeInTick_);
         OnAutosaveTick(state_, platform_);
-    } else if (timerId == UiTimer) {
-        OnUiTick(state_.tick, state_.settings, state_.SkinLoaded, platform_.window, platform_.input,
-                 *this);
+        if (UiWarpCheckDue(state_.tick.Poll, state_.settings, state_.tick.TickCounter)) RunUiPoll();
+    } else if (timerId == UiTimer && UiPollDue(state_.tick.Poll, platform_.timers, platform_.input)) {
+        RunUiPoll();
+    }
+}
+
+// What a poll does can change what the next one reads (a reveal lifts
+// click-through after the buttons were looked at), so one that acted is
+// followed by another.
+void MonitorProgram::RunUiPoll() {
+    const unsigned composed = composeCount_;
+    const bool visible = platform_.window.IsVisible();
+    const int32_t reveal = state_.tick.RevealActive;
+    OnUiTick(state_.tick, state_.settings, state_.SkinLoaded, platform_.window, platform_.input,
+             *this);
+    if (composeCount_ != composed || platform_.window.IsVisible() != visible ||
+        state_.tick.RevealActive != reveal) {
+        state_.tick.Poll.ChangePending = true;
     }
 }
 
@@ -233,9 +261,23 @@ void MonitorProgram::OnCommand(int commandId) {
     DispatchCommand(state_, platform_, commandId);
 }
 
+void MonitorProgram::OnInputChanged() {
+    if (!Accepting()) return;
+    HandlerScope scope(*this);
+}
+
+void MonitorProgram::UpdateUiPoll(bool changed) {
+    if (!Accepting()) return;
+    const bool matters = UiPollMatters(state_.tick, state_.settings, state_.SkinLoaded,
+                                       LoadedButtons(state_).size(), platform_.window);
+    UpdateUiPolling(state_.tick.Poll, platform_.timers, platform_.input, matters,
+                    state_.settings.WinMin, changed);
+}
+
 // Another start of the program: this one comes forward instead.
 void MonitorProgram::OnActivateRequest() {
     if (!Accepting()) return;
+    HandlerScope scope(*this);
     platform_.window.Foreground();
     platform_.timers.PostCommand(CmdActivate);
 }
@@ -268,6 +310,7 @@ void MonitorProgram::OpenContextMenu() {
 }
 
 void MonitorProgram::ComposeFrame(ComposeMode mode) {
+    ++composeCount_;
     const CostClock clock;
     ComposeAppFrame(state_, platform_, mode);
     if (!state_.costs.enabled) return;

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <string_view>
 
+#include "platform/input.h"
 #include "platform/main_window.h"
 #include "platform/single_instance.h"
 #include "platform/timers.h"
@@ -21,6 +22,7 @@ inline constexpr std::string_view kInstanceName = "OstrelMonitorClass";
 // and routes everything that arrives there to the handlers.
 class MonitorProgram final : public MainWindowEvents,
                              public TimerEvents,
+                             public InputEvents,
                              public SingleInstanceEvents,
                              public TickHooks {
 public:
@@ -59,6 +61,9 @@ public:
     void OnTimer(int timerId) override;
     void OnCommand(int commandId) override;
 
+    // InputEvents
+    void OnInputChanged() override;
+
     // Hotkeys and the tray icon
     void OnHotkey(int id);
     void OnTrayEvent(TrayEvent event);
@@ -78,6 +83,9 @@ private:
 
     bool Accepting() const { return created_ && !destroyed_; }
     void OpenContextMenu();
+    // Runs the UI timer as far as a poll can decide something (shell/ui_poll.h).
+    void UpdateUiPoll(bool changed);
+    void RunUiPoll();
     // The window at its saved place with its content; -1 when that failed.
     int Create();
     void Destroy();
@@ -93,6 +101,7 @@ private:
     // What the frames composed inside the sampling tick in progress took,
     // so that the tick's own cost leaves them out.
     std::chrono::nanoseconds frameTimeInTick_{0};
+    unsigned composeCount_ = 0;  // frames composed so far, wrapping
 };
 
 }  // namespace ostrel

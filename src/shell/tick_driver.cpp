@@ -2,6 +2,7 @@
 
 #include "metrics/sampling_cadence.h"
 #include "render/window_placement.h"
+#include "shell/ui_poll.h"
 
 namespace ostrel {
 
@@ -94,24 +95,21 @@ int32_t AutoTransparency(int32_t distance, int32_t layer) {
     return static_cast<int32_t>(t);
 }
 
-void StartTickTimers(Timers& timers, TimerEvents& events, int32_t winMin) {
+void StartTickTimers(TickState& tick, Timers& timers, TimerEvents& events, int32_t winMin) {
     events.OnTimer(SamplingTimer);
     timers.StartTimer(SamplingTimer, SamplingIntervalMs);
     events.OnTimer(UiTimer);
-    SetUiPolling(timers, winMin);
+    SetUiPolling(tick, timers, winMin);
 }
 
-void SetUiPolling(Timers& timers, int32_t winMin) {
-    if (winMin == 1) {
-        timers.StopTimer(UiTimer);
-    } else {
-        timers.StartTimer(UiTimer, UiIntervalMs);
-    }
+void SetUiPolling(TickState& tick, Timers& timers, int32_t winMin) {
+    RunUiTimer(tick.Poll, timers, winMin == 0);
 }
 
-void StopTickTimers(Timers& timers) {
+void StopTickTimers(TickState& tick, Timers& timers) {
     timers.StopTimer(SamplingTimer);
-    timers.StopTimer(UiTimer);
+    tick.Poll.UiTimerRunning = true;  // stopped whatever the record says
+    RunUiTimer(tick.Poll, timers, false);
 }
 
 }  // namespace ostrel

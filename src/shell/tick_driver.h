@@ -55,9 +55,10 @@ int32_t AutoTransparency(int32_t distance, int32_t layer);
 // that order (window creation); and both stopped, timer 1 first. The UI
 // poll does nothing while the program is minimised, so its timer runs only
 // while it is not (winMin 0): a minimised program wakes for sampling alone.
-void StartTickTimers(Timers& timers, TimerEvents& events, int32_t winMin);
-void StopTickTimers(Timers& timers);
+// Whether the UI timer runs is kept in tick.Poll (shell/ui_poll.h).
+void StartTickTimers(TickState& tick, Timers& timers, TimerEvents& events, int32_t winMin);
+void StopTickTimers(TickState& tick, Timers& timers);
 // Starts the UI poll's timer when winMin is 0, stops it when it is 1.
-void SetUiPolling(Timers& timers, int32_t winMin);
+void SetUiPolling(TickState& tick, Timers& timers, int32_t winMin);
 
 }  // namespace ostrel

@@ -5,6 +5,17 @@
 
 namespace ostrel {
 
+// When the UI poll's timer runs.
+struct UiPollState {
+    // The input reports its changes: the timer runs only while something the
+    // poll reads may have changed, and not at all while no poll can decide
+    // anything. Otherwise it runs whenever the program is not minimised.
+    bool FollowsInput = false;
+    bool UiTimerRunning = false;
+    // Something the poll reads may have changed since it last ran.
+    bool ChangePending = true;
+};
+
 // The tick driver's process-wide state.
 struct TickState {
     // The current sampling tick, 0..14399 (one hour of 250 ms ticks).
@@ -18,6 +29,7 @@ struct TickState {
     // The samplers the active skin shows, set at its activation; none
     // without a skin. A tick runs only these.
     SamplerSet SkinSamplers = kNoSamplers;
+    UiPollState Poll;
 };
 
 }  // namespace ostrel

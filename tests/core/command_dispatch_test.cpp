@@ -74,7 +74,7 @@ TEST(DispatchCommand, ToggleMinimiseHidesAndRestoresWithAFreshFrame) {
         k.state.settings.WinMin = c.winMin;
         k.state.SkinLoaded = c.skinLoaded;
         k.fakes.window.visible = c.visible;
-        SetUiPolling(k.fakes.timers, c.winMin);
+        SetUiPolling(k.state.tick, k.fakes.timers, c.winMin);
         k.Run(CmdToggleMinimise);
         EXPECT_EQ(k.state.settings.WinMin, c.winMinAfter) << c.name;
         EXPECT_EQ(k.fakes.timers.IsRunning(UiTimer), c.winMinAfter == 0) << c.name;

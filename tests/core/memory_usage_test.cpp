@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fakes/fake_system_info.h"
 #include "support/fresh_store.h"
 
@@ -71,6 +73,33 @@ TEST(MemoryUsage, EntryKeepsTheLastReadingOfItsSecond) {
     EXPECT_EQ(store->physicalUsedHistory[1], 100.0);
     EXPECT_EQ(store->physicalUsedHistory[2], 0.0);
     EXPECT_EQ(store->memoryHistoryIndex, 2);
+}
+
+// A skin that shows no address-space value does not have it read (on Linux
+// that is a read of /proc/self/statm a tick); the other values go on.
+class AddressSpaceAsked : public FakeSystemInfo {
+public:
+    int QueryMemoryFigures(MemoryStatus& out, bool addressSpace) override {
+        asked.push_back(addressSpace);
+        const int result = FakeSystemInfo::QueryMemoryStatus(out);
+        if (!addressSpace) out.availVirtual = out.totalVirtual = 0;
+        return result;
+    }
+    std::vector<bool> asked;
+};
+
+TEST(MemoryUsage, TheAddressSpaceIsReadAndStoredOnlyWhenShown) {
+    auto store = FreshStore();
+    AddressSpaceAsked system;
+    system.memory = {GiB, 4 * GiB, 3 * GiB, 8 * GiB, 96 * GiB, 128 * GiB};
+    SampleMemory(*store, system, 0, false);
+    EXPECT_EQ(store->physicalUsedHistory[1], 75.0);
+    EXPECT_EQ(store->pagefileUsedHistory[1], 62.5);
+    EXPECT_FALSE(HasValue(store->virtualUsedHistory[1]));
+    EXPECT_EQ(store->virtualTotal, 0.0);
+    SampleMemory(*store, system, 1, true);
+    EXPECT_EQ(store->virtualUsedHistory[1], 25.0);
+    EXPECT_EQ(system.asked, (std::vector<bool>{false, true}));
 }
 
 }  // namespace

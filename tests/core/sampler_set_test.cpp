@@ -18,7 +18,9 @@ TEST(SamplerSet, EachFunctionNamesTheSamplerOfItsValues) {
         {FunctionCode::CpuDisable, 12, kSamplerProcessors},
         {FunctionCode::CpuUsage, 256, kSamplerProcessors},
         {FunctionCode::MemoryUsed, 0, kSamplerMemory},
-        {FunctionCode::VirtualFreePercent, 0, kSamplerMemory},
+        {FunctionCode::PagefileFreePercent, 0, kSamplerMemory},
+        {FunctionCode::VirtualUsed, 0, kSamplerMemory | kSamplerAddressSpace},
+        {FunctionCode::VirtualFreePercent, 0, kSamplerMemory | kSamplerAddressSpace},
         {FunctionCode::InterfaceNo, 1, kSamplerInterfaces},
         {FunctionCode::NetworkDisable, 2, kSamplerInterfaces},
         {FunctionCode::Drive, 1, kSamplerDrives},
@@ -74,12 +76,25 @@ TEST(SamplerSet, ARestartClearsTheSeriesAndKeepsSelectionsAndHandles) {
     EXPECT_EQ(store->cpuHistory[5], 40);
     EXPECT_EQ(store->batteryHistory[0], -1);
 
+    // The address space starts afresh beside memory values that go on.
+    store->memoryHistoryIndex = 3;
+    store->physicalUsedHistory[3] = 50.0;
+    store->virtualUsedHistory[3] = 10.0;
+    store->virtualTotal = 100.0;
+    RestartSeries(*store, kSamplerAddressSpace);
+    EXPECT_EQ(store->memoryHistoryIndex, 3);
+    EXPECT_EQ(store->physicalUsedHistory[3], 50.0);
+    EXPECT_FALSE(HasValue(store->virtualUsedHistory[3]));
+    EXPECT_EQ(store->virtualTotal, 0.0);
+    store->virtualUsedHistory[3] = 10.0;
+
     RestartSeries(*store, kAllSamplers);
     EXPECT_EQ(store->cpuHistoryIndex, 0);
     EXPECT_EQ(store->cpuHistory[5], -1);
     EXPECT_EQ(store->cpuTimeRing.idle[0], 0u);
     EXPECT_EQ(store->memoryHistoryIndex, 0);
     EXPECT_FALSE(HasValue(store->physicalUsedHistory[3]));
+    EXPECT_FALSE(HasValue(store->virtualUsedHistory[3]));
     EXPECT_EQ(slot.selected, 1);
     EXPECT_EQ(slot.macText, "aa:bb:cc:dd:ee:ff");
     EXPECT_EQ(slot.lastSeen, 1234);

@@ -279,25 +279,27 @@ private:
 
 TEST(TickDriver, TimersStartAfterOneTickEachAndStopInOrder) {
     FakeTimers timers;
+    TickState tick;
     RecordingEvents events(timers);
-    StartTickTimers(timers, events, 0);
+    StartTickTimers(tick, timers, events, 0);
     EXPECT_EQ(events.log, (std::vector<int>{10, 21}));  // timer 1 before any, timer 2 after 1
     EXPECT_EQ(timers.running.at(SamplingTimer), 250);
     EXPECT_EQ(timers.running.at(UiTimer), 100);
-    StopTickTimers(timers);
+    StopTickTimers(tick, timers);
     EXPECT_TRUE(timers.running.empty());
 }
 
 TEST(TickDriver, AMinimisedProgramWakesOnlyForSampling) {
     FakeTimers timers;
+    TickState tick;
     RecordingEvents events(timers);
-    StartTickTimers(timers, events, 1);
+    StartTickTimers(tick, timers, events, 1);
     EXPECT_EQ(events.log, (std::vector<int>{10, 21}));
     EXPECT_EQ(timers.running.at(SamplingTimer), 250);
     EXPECT_FALSE(timers.IsRunning(UiTimer));
-    SetUiPolling(timers, 0);
+    SetUiPolling(tick, timers, 0);
     EXPECT_EQ(timers.running.at(UiTimer), 100);
-    SetUiPolling(timers, 1);
+    SetUiPolling(tick, timers, 1);
     EXPECT_FALSE(timers.IsRunning(UiTimer));
     EXPECT_TRUE(timers.IsRunning(SamplingTimer));
 }

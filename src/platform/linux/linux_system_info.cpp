@@ -70,20 +70,28 @@ int LinuxSystemInfo::QuerySystemTimes(SystemTimes& out) {
     return out.processorCount > 0 ? 1 : 0;
 }
 
-int LinuxSystemInfo::ReadMemory(MemoryStatus& out) {
+int LinuxSystemInfo::ReadMemory(MemoryStatus& out, bool addressSpace) {
     MemInfo info;
     if (meminfo_.Read() != 1 || ParseMeminfo(meminfo_.view(), info) != 1) return 0;
+    if (!addressSpace) {
+        out = ToMemoryStatus(info, 0, 0);
+        return 1;
+    }
     const uint64_t vmSize = statm_.Read() == 1 ? ParseStatmSize(statm_.view(), pageSize_) : 0;
     out = ToMemoryStatus(info, vmSize, ProcessAddressSpace());
     return 1;
 }
 
-int LinuxSystemInfo::QueryMemoryStatus(MemoryStatus& out) { return ReadMemory(out); }
+int LinuxSystemInfo::QueryMemoryStatus(MemoryStatus& out) { return ReadMemory(out, true); }
+
+int LinuxSystemInfo::QueryMemoryFigures(MemoryStatus& out, bool addressSpace) {
+    return ReadMemory(out, addressSpace);
+}
 
 BasicMemoryStatus LinuxSystemInfo::QueryBasicMemoryStatus() {
     MemoryStatus status;
     BasicMemoryStatus basic;
-    if (ReadMemory(status) != 1) return basic;
+    if (ReadMemory(status, true) != 1) return basic;
     basic.availPhys = Saturate32(status.availPhys);
     basic.totalPhys = Saturate32(status.totalPhys);
     basic.availPageFile = Saturate32(status.availPageFile);

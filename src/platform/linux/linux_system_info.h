@@ -45,6 +45,8 @@ public:
     }
     void CloseCounterQuery(CounterQueryHandle query) override { counters_.Close(query); }
     int QueryMemoryStatus(MemoryStatus& out) override;
+    // statm is read only for the address space.
+    int QueryMemoryFigures(MemoryStatus& out, bool addressSpace) override;
     BasicMemoryStatus QueryBasicMemoryStatus() override;
     int QueryPowerStatus(PowerStatus& out) override;
     int QueryIpAddressTable(std::vector<IpAddressRow>& rows) override;
@@ -64,7 +66,7 @@ public:
 
 private:
     const LinuxDrive* DriveOf(std::string_view root);
-    int ReadMemory(MemoryStatus& out);
+    int ReadMemory(MemoryStatus& out, bool addressSpace);
 
     std::string root_;
     uint64_t ticksPerSecond_;

@@ -5,6 +5,8 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QSocketNotifier>
+
 
 #include "platform/qt/qt_native_pixels.h"
 #include "platform/qt/x11_desktop.h"
@@ -33,11 +35,60 @@ bool IsInputEvent(QEvent::Type type) {
 
 QtInput::QtInput(std::chrono::milliseconds trust) : pointer_(trust) {
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+    pointer_.SetRawInputHandler([this] { Report(); });
+}
+
+QtInput::~QtInput() = default;
+
+int QtInput::ReportsChanges() const { return pointer_.Watching() ? 1 : 0; }
+
+bool QtInput::TakeChanges() { return pointer_.TakeRawInput(); }
+
+void QtInput::ReportNextChange() {
+    if (reportAsked_ || changeEvents_ == nullptr || !pointer_.Watching()) return;
+    reportAsked_ = true;
+    pointer_.WantRawInputReports(true);
+    if (!notifier_) {
+        notifier_ = std::make_unique<QSocketNotifier>(pointer_.Descriptor(), QSocketNotifier::Read);
+        connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { OnSocketReadable(); });
+    }
+    notifier_->setEnabled(true);
+    // What came before the notifier watched: on the socket, or taken in already.
+    pointer_.Drain();
+    if (pointer_.RawInputPending()) Report();
+}
+
+void QtInput::OnSocketReadable() {
+    pointer_.Drain();
+    // A broken connection stays readable: it must not spin the loop.
+    if (reportAsked_ && !pointer_.Watching()) {
+        reportAsked_ = false;
+        pointer_.WantRawInputReports(false);
+        notifier_->setEnabled(false);
+    }
+}
+
+void QtInput::Report() {
+    if (!reportAsked_) return;
+    reportAsked_ = false;
+    pointer_.WantRawInputReports(false);
+    if (notifier_) notifier_->setEnabled(false);
+    if (reportQueued_) return;
+    reportQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            reportQueued_ = false;
+            if (changeEvents_ != nullptr) changeEvents_->OnInputChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 bool QtInput::eventFilter(QObject* watched, QEvent* event) {
     if (IsInputEvent(event->type())) {
         pointer_.Forget();
+        // A pointer warped over the window makes no raw event, only these.
+        Report();
     } else if (event->type() == QEvent::Timer) {
         pointer_.NewPoll();
     }

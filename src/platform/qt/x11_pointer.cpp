@@ -52,13 +52,37 @@ void PointerConnection::WatchRawInput() {
     watching_ = !error;
 }
 
-void PointerConnection::Drain() {
+void PointerConnection::TakeEvents(bool readSocket) {
     if (own_ == nullptr) return;
+    bool any = false;
     // Only raw input events are selected here, and any of them outdates the reading.
-    while (xcb_generic_event_t* event = xcb_poll_for_event(own_)) {
-        known_ = false;
+    while (xcb_generic_event_t* event =
+               readSocket ? xcb_poll_for_event(own_) : xcb_poll_for_queued_event(own_)) {
+        any = true;
         std::free(event);
     }
+    if (!any) return;
+    known_ = false;
+    rawInput_ = true;
+    if (reportWanted_ && onRawInput_) onRawInput_();
+}
+
+void PointerConnection::Drain() { TakeEvents(true); }
+
+bool PointerConnection::Watching() {
+    Connect();
+    return watching_ && xcb_connection_has_error(own_) == 0;
+}
+
+int PointerConnection::Descriptor() const {
+    return own_ != nullptr ? xcb_get_file_descriptor(own_) : -1;
+}
+
+bool PointerConnection::TakeRawInput() {
+    Drain();
+    const bool came = rawInput_;
+    rawInput_ = false;
+    return came;
 }
 
 void PointerConnection::NewPoll() {
@@ -81,6 +105,7 @@ int PointerConnection::Query(PointerState& out) {
     }
     const int ok = own ? QueryPointerOn(own_, state_) : QueryPointer(state_);
     known_ = ok == 1;
+    if (own && reportWanted_) TakeEvents(false);
     readAt_ = now;
     out = state_;
     return ok;

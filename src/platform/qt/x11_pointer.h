@@ -1,14 +1,15 @@
 #pragma once
 #include <chrono>
+#include <functional>
 
 #include "platform/qt/x11_desktop.h"
 
 namespace ostrel::x11 {
 
 // A pointer warped by a client (XWarpPointer) makes no raw event, so a
-// reading is trusted for half a second at most even while the server is
-// silent: a warp shows within that, a moved mouse at the next poll.
-constexpr std::chrono::milliseconds kPointerTrust{500};
+// reading is trusted for less than half a second even while the server is
+// silent: the program's check for warps, every 500 ms, reads afresh.
+constexpr std::chrono::milliseconds kPointerTrust{450};
 // Without raw events a reading answers only the questions asked right after
 // it: a poll asks for the pointer, Shift and Ctrl within microseconds.
 constexpr std::chrono::milliseconds kPointerReuse{2};
@@ -43,15 +44,37 @@ public:
     // reached this one yet.
     void Forget() { known_ = false; }
 
+    // Raw input events are watched: the program hears every change of the
+    // pointer, the buttons and the keys on this connection.
+    bool Watching();
+    // The connection's socket, for a notifier; -1 without one.
+    int Descriptor() const;
+    // Reads what the server sent; whether raw input came since the last call.
+    bool TakeRawInput();
+    // Raw input came since the last TakeRawInput.
+    bool RawInputPending() const { return rawInput_; }
+    // Reads what the server sent so far.
+    void Drain();
+    // Called whenever a read finds raw input, while `wanted` is true. A
+    // query's round trip may read events too, which a notifier on the
+    // socket then never sees: they are taken in after it while wanted.
+    void SetRawInputHandler(std::function<void()> handler) { onRawInput_ = std::move(handler); }
+    void WantRawInputReports(bool wanted) { reportWanted_ = wanted; }
+
 private:
     void Connect();
     void WatchRawInput();
-    void Drain();
+    // Takes in the events xcb has queued; with `readSocket` also what the
+    // socket holds.
+    void TakeEvents(bool readSocket);
 
     std::chrono::milliseconds trust_;
     bool tried_ = false;
     bool watching_ = false;
     bool known_ = false;  // state_ holds a reading no raw event has outdated
+    bool rawInput_ = false;  // raw input came since the last TakeRawInput
+    bool reportWanted_ = false;
+    std::function<void()> onRawInput_;
     PointerState state_;
     std::chrono::steady_clock::time_point readAt_{};
     xcb_connection_t* own_ = nullptr;
