@@ -68,6 +68,11 @@ int PrepareQtPlatform(std::string& problem, const UiTexts& texts) {
     }
     if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
     if (!Set(Get("QT_ENABLE_HIGHDPI_SCALING"))) setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    // Through shared memory Qt waits for the server at every paint of the
+    // window (a round trip that wakes this process and Qt's event thread);
+    // the frames pushed are the changed bands of a small window, as cheap
+    // to send over the connection, and then a paint waits for nothing.
+    if (choice.usesX11 && !Set(Get("QT_XCB_NO_MITSHM"))) setenv("QT_XCB_NO_MITSHM", "1", 1);
     return 1;
 }
 
