@@ -73,6 +73,10 @@ int PrepareQtPlatform(std::string& problem, const UiTexts& texts) {
     // the frames pushed are the changed bands of a small window, as cheap
     // to send over the connection, and then a paint waits for nothing.
     if (choice.usesX11 && !Set(Get("QT_XCB_NO_MITSHM"))) setenv("QT_XCB_NO_MITSHM", "1", 1);
+    // Nothing in the program takes typed text (its one text box is read
+    // only), so no input method is loaded: neither the compose plugin nor
+    // the one the session names, with its bus connection.
+    setenv("QT_IM_MODULE", "none", 1);
     return 1;
 }
 

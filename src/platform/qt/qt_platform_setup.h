@@ -37,7 +37,7 @@ std::string MissingDisplayProblem(const QtPlatformChoice& choice, const UiTexts&
 // Applies the choice to this process before the QApplication is made, and
 // keeps Qt from scaling: the program works in screen pixels; on X11 the
 // window's pixels go to the server over the connection, not through shared
-// memory. 1 when Qt can
+// memory; no input method is loaded. 1 when Qt can
 // start, 0 with `problem` saying why not, in the language of `texts`.
 int PrepareQtPlatform(std::string& problem, const UiTexts& texts = UiTexts());
 
