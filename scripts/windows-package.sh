@@ -38,6 +38,10 @@ done
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 [ -n "$version" ] || { echo "windows-package.sh: $dir is no configured build tree" >&2; exit 1; }
 address=$(sed -n 's/.*kProjectAddress = "\([^"]*\)".*/\1/p' "$root/src/resources/project_address.h")
+# The name a running monitor claims; its mutex lives in the user's session.
+instance=$(sed -n 's/.*kInstanceName = "\([^"\\]*\)".*/\1/p' "$root/src/shell/monitor_program.h")
+[ -n "$address" ] && [ -n "$instance" ] ||
+  { echo "windows-package.sh: no project address or instance name in the sources" >&2; exit 1; }
 programs=(ostrel-skinshot.exe)
 # The monitor's Windows executable is being added to the tree; the packages
 # carry it whenever the tree builds it.
@@ -93,7 +97,7 @@ rm -f "$zip_file" "$installer"
 (cd "$work" && zip -q -r -X "$zip_file" "Ostrel Monitor")
 
 defines=(-DVERSION="$version" -DSTAGE="$stage" -DLISTS="$work/lists" -DOUTFILE="$installer"
-         -DPROJECT_ADDRESS="$address")
+         -DPROJECT_ADDRESS="$address" -DINSTANCE_MUTEX="Local\\$instance")
 if [ -f "$stage/ostrel-monitor.exe" ]; then defines+=(-DWITH_MONITOR); fi
 makensis -V2 -WX -INPUTCHARSET UTF8 "${defines[@]}" "$root/data/windows/ostrel-monitor.nsi"
 

@@ -6,6 +6,7 @@
 ;   OUTFILE          the installer to write
 ;   PROJECT_ADDRESS  the project's web address
 ;   WITH_MONITOR     defined when the stage holds ostrel-monitor.exe
+;   INSTANCE_MUTEX   the mutex a running monitor holds in the user's session
 ; It installs for the current user only, where no administrator rights are
 ; needed, and registers an uninstaller with the user's programs.
 
@@ -54,6 +55,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "MIT License"
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Japanese"
 
+LangString ProgramRunning ${LANG_ENGLISH} "${PRODUCT} is running. Exit it (right-click its window or its icon, Exit), then choose Retry."
+LangString ProgramRunning ${LANG_JAPANESE} "${PRODUCT} が実行中です。終了してから（ウィンドウかアイコンを右クリックして「終了」）、再試行を選んでください。"
 LangString SectionProgram ${LANG_ENGLISH} "${PRODUCT}"
 LangString SectionProgram ${LANG_JAPANESE} "${PRODUCT}"
 LangString SectionSettings ${LANG_ENGLISH} "Your settings"
@@ -89,8 +92,26 @@ Section "$(SectionProgram)" SectionProgram
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
 
+; A running monitor keeps its executable open: the installer could not replace
+; it and the uninstaller could not remove it, and either would go on to report
+; success. Both wait until the user has closed it; silently they give up with
+; exit code 2.
+!macro WaitForProgramToEnd
+  ${Do}
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${INSTANCE_MUTEX}") p.r0'
+    ${If} $0 P= 0
+      ${Break}
+    ${EndIf}
+    System::Call 'kernel32::CloseHandle(p r0)'
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRunning)" /SD IDCANCEL IDRETRY +3
+    SetErrorLevel 2
+    Quit
+  ${Loop}
+!macroend
+
 Function .onInit
   SetShellVarContext current
+  !insertmacro WaitForProgramToEnd
 FunctionEnd
 
 ; The uninstaller removes exactly the files the installer put there, so skins a
@@ -121,6 +142,7 @@ SectionEnd
 
 Function un.onInit
   SetShellVarContext current
+  !insertmacro WaitForProgramToEnd
   ${GetParameters} $0
   ClearErrors
   ${GetOptions} $0 "/REMOVESETTINGS" $1

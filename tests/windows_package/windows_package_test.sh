@@ -5,11 +5,13 @@
 # installed preview tool draws the installed Default skin, and the silent
 # uninstaller takes away what was installed, the Startup shortcut too, while
 # the user's settings and own skins stay; asked to, it removes the settings.
-# Usage: windows_package_test.sh <source dir> <Windows build dir>
+# Neither the installer nor the uninstaller goes ahead while a monitor runs.
+# Usage: windows_package_test.sh <source dir> <Windows build dir> <hold_instance.exe>
 # Runs in the Wine prefix of $WINEPREFIX (scripts/windows-test.sh sets one up).
 set -euo pipefail
 src=${1:?source dir}
 build=${2:?build dir}
+holder=${3:?hold_instance.exe}
 if [ -z "${WINEPREFIX:-}" ]; then
   # Never the user's own ~/.wine: the test installs and uninstalls programs.
   echo "no WINEPREFIX: run through scripts/windows-test.sh"
@@ -24,7 +26,12 @@ product="Ostrel Monitor"
 uninstall_key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
 instdir=""
 user_folder=""
+holder_pid=""
 cleanup() {
+  if [ -n "$holder_pid" ]; then
+    kill "$holder_pid" 2>/dev/null || true
+    wait "$holder_pid" 2>/dev/null || true
+  fi
   [ -z "$instdir" ] || rm -rf "$instdir"
   [ -z "$user_folder" ] || rm -f "$user_folder/ostrel-monitor.ini"
   "$wine" reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
@@ -55,12 +62,11 @@ unzip -p "$zip_file" "$product/README.txt" | head -1 | grep -q $'\r$' ||
   fail "the readme lacks Windows line ends"
 
 # The user's folders as this prefix names them, as Unix paths.
-shell_folder() {
-  local windows
-  windows=$("$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' \
-    /v "$1" | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p")
-  "$wine" winepath.exe -u "$windows" | tr -d '\r'
+windows_folder() {
+  "$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' \
+    /v "$1" | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p"
 }
+shell_folder() { "$wine" winepath.exe -u "$(windows_folder "$1")" | tr -d '\r'; }
 local_appdata=$(shell_folder "Local AppData")
 appdata=$(shell_folder AppData)
 programs=$(shell_folder Programs)
@@ -89,6 +95,35 @@ uninstall() {
   done
 }
 
+# A stand-in for a monitor the user left running: it holds the program's
+# instance name until its input ends.
+hold_start() {
+  rm -f "$work/hold-in"
+  mkfifo "$work/hold-in"
+  "$wine" "$holder" <"$work/hold-in" >"$work/hold-out" 2>&1 &
+  holder_pid=$!
+  exec {hold_input}>"$work/hold-in"
+  local deadline=$((SECONDS + 30))
+  until grep -q holding "$work/hold-out"; do
+    kill -0 "$holder_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] ||
+      { fail "the stand-in monitor did not start: $(cat "$work/hold-out")"; return 1; }
+    sleep 0.1
+  done
+}
+hold_stop() {
+  exec {hold_input}>&-
+  wait "$holder_pid" || fail "the stand-in monitor failed: $(cat "$work/hold-out")"
+  holder_pid=""
+}
+
+echo "== no install over a running monitor"
+hold_start
+status=0
+"$wine" "$installer" /S || status=$?
+[ "$status" = 2 ] || fail "the installer ran beside a running monitor (exit code $status)"
+[ ! -e "$instdir" ] || fail "the installer installed beside a running monitor"
+hold_stop
+
 echo "== silent install"
 install
 for entry in "${wanted[@]}"; do
@@ -110,6 +145,19 @@ png_size() { od -An -tu1 -j16 -N8 "$1" | tr -s ' '; }
 [ -f "$work/default.png" ] && [ "$(png_size "$work/default.png")" = \
   "$(png_size "$src/docs/images/skins/Default-skin.png")" ] ||
   fail "the installed Default skin does not draw at the gallery frame's size"
+
+echo "== no uninstall while the monitor runs"
+hold_start
+status=0
+# Run in place (_?=), the uninstaller's exit code is its own. It reads the
+# folder up to the line's end unquoted, so it gets the short name, which has
+# no blank.
+short_instdir=$("$wine" winepath.exe -s "$(windows_folder "Local AppData")\\Programs\\$product" |
+  tr -d '\r')
+"$wine" "$instdir/uninstall.exe" /S "_?=$short_instdir" || status=$?
+[ "$status" = 2 ] || fail "the uninstaller ran beside a running monitor (exit code $status)"
+[ -f "$instdir/ostrel-skinshot.exe" ] || fail "the uninstaller removed files of a running monitor"
+hold_stop
 
 echo "== silent uninstall: the settings stay"
 mkdir -p "$startup" "$instdir/skin/Mine"
