@@ -90,6 +90,75 @@ int PdhCounters::Read(CounterHandle counter, double& value) {
     return 1;
 }
 
+PDH_HCOUNTER PdhCounters::HandleOf(CounterHandle counter) const {
+    if (counter == 0 || counter > counters_.size()) return nullptr;
+    const Counter& entry = counters_[counter - 1];
+    return QueryOf(entry.query) ? entry.handle : nullptr;
+}
+
+namespace {
+
+bool ValidStatus(DWORD status) {
+    return status == PDH_CSTATUS_VALID_DATA || status == PDH_CSTATUS_NEW_DATA;
+}
+
+// Fills the buffer through one of PDH's two array calls, which share their
+// way of asking for the size first.
+template <typename Item, typename Call>
+const Item* FetchArray(std::vector<unsigned char>& buffer, DWORD& count, Call call) {
+    if (buffer.size() < 4096) buffer.resize(4096);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        DWORD size = static_cast<DWORD>(buffer.size());
+        count = 0;
+        auto* items = reinterpret_cast<Item*>(buffer.data());
+        const PDH_STATUS rc = call(&size, &count, items);
+        if (rc == static_cast<PDH_STATUS>(PDH_MORE_DATA)) {
+            buffer.resize(size + 256);
+            continue;
+        }
+        return rc == ERROR_SUCCESS ? items : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int PdhCounters::ReadArray(CounterHandle counter, std::vector<PdhInstanceValue>& out) {
+    out.clear();
+    const PDH_HCOUNTER handle = HandleOf(counter);
+    if (!handle) return 0;
+    DWORD count = 0;
+    const auto* items = FetchArray<PDH_FMT_COUNTERVALUE_ITEM_W>(
+        arrayBuffer_, count, [&](DWORD* size, DWORD* n, PDH_FMT_COUNTERVALUE_ITEM_W* buffer) {
+            return PdhGetFormattedCounterArrayW(handle, PDH_FMT_DOUBLE | PDH_FMT_NOCAP100, size, n,
+                                                buffer);
+        });
+    if (items == nullptr) return 0;
+    for (DWORD i = 0; i < count; ++i) {
+        if (!ValidStatus(items[i].FmtValue.CStatus) || !items[i].szName) continue;
+        out.push_back({Utf8FromWide(items[i].szName), items[i].FmtValue.doubleValue, 0});
+    }
+    return 1;
+}
+
+int PdhCounters::ReadRawArray(CounterHandle counter, std::vector<PdhInstanceValue>& out) {
+    out.clear();
+    const PDH_HCOUNTER handle = HandleOf(counter);
+    if (!handle) return 0;
+    DWORD count = 0;
+    const auto* items = FetchArray<PDH_RAW_COUNTER_ITEM_W>(
+        arrayBuffer_, count, [&](DWORD* size, DWORD* n, PDH_RAW_COUNTER_ITEM_W* buffer) {
+            return PdhGetRawCounterArrayW(handle, size, n, buffer);
+        });
+    if (items == nullptr) return 0;
+    for (DWORD i = 0; i < count; ++i) {
+        if (!ValidStatus(items[i].RawValue.CStatus) || !items[i].szName) continue;
+        const LONGLONG raw = items[i].RawValue.FirstValue;
+        out.push_back({Utf8FromWide(items[i].szName), static_cast<double>(raw), raw});
+    }
+    return 1;
+}
+
 void PdhCounters::Close(CounterQueryHandle query) {
     const PDH_HQUERY pdh = QueryOf(query);
     if (!pdh) return;
