@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/win32/adapter_ipv6.h"
 #include "platform/win32/damped_load.h"
 #include "platform/win32/pdh_disk_counters.h"
 #include "platform/win32/pdh_gpu_counters.h"
 #include "platform/win32/power_processor_clocks.h"
+#include "platform/win32/unicast_ipv6.h"
 #include "platform/win32/wlan_readings.h"
 
 namespace ostrel::test {
@@ -115,7 +115,7 @@ sockaddr_in6 Address(std::initializer_list<unsigned char> head, unsigned char la
     return a;
 }
 
-TEST(AdapterIpv6, TellsGlobalAddressesFromTheOthers) {
+TEST(UnicastIpv6, TellsGlobalAddressesFromTheOthers) {
     const struct {
         sockaddr_in6 address;
         bool global;
@@ -137,52 +137,37 @@ TEST(AdapterIpv6, TellsGlobalAddressesFromTheOthers) {
     }
 }
 
-TEST(AdapterIpv6, ChoosesOneAddressPerAdapterUnderTheInterfaceTablesIndex) {
-    sockaddr_in6 linkLocal = Address({0xfe, 0x80}, 1);
-    sockaddr_in6 temporary = Address({0x20, 0x01, 0x0d, 0xb8}, 0x99);
-    sockaddr_in6 lasting = Address({0x20, 0x01, 0x0d, 0xb8}, 0x10);
-    sockaddr_in6 tentative = Address({0x20, 0x01, 0x0d, 0xb8, 0, 1}, 0x20);
-    sockaddr_in6 onlyDeprecated = Address({0x20, 0x01, 0x0d, 0xb8, 0, 2}, 0x30);
-    const auto unicast = [](sockaddr_in6& a, IP_DAD_STATE dad, IP_SUFFIX_ORIGIN suffix) {
-        IP_ADAPTER_UNICAST_ADDRESS u{};
-        u.Address.lpSockaddr = reinterpret_cast<SOCKADDR*>(&a);
-        u.Address.iSockaddrLength = sizeof a;
-        u.DadState = dad;
-        u.SuffixOrigin = suffix;
-        return u;
+MIB_UNICASTIPADDRESS_ROW Row(uint32_t ifIndex, const sockaddr_in6& address, NL_DAD_STATE dad,
+                             NL_SUFFIX_ORIGIN suffix) {
+    MIB_UNICASTIPADDRESS_ROW row{};
+    row.Address.Ipv6 = address;
+    row.InterfaceIndex = ifIndex;
+    row.DadState = dad;
+    row.SuffixOrigin = suffix;
+    return row;
+}
+
+TEST(UnicastIpv6, ChoosesOneAddressPerInterfaceUnderTheInterfaceTablesIndex) {
+    const sockaddr_in6 linkLocal = Address({0xfe, 0x80}, 1);
+    const MIB_UNICASTIPADDRESS_ROW rows[] = {
+        Row(12, linkLocal, IpDadStatePreferred, IpSuffixOriginLinkLayerAddress),
+        Row(19, Address({0x20, 0x01, 0x0d, 0xb8, 0, 1}, 0x20), IpDadStateTentative, IpSuffixOriginManual),
+        Row(12, Address({0x20, 0x01, 0x0d, 0xb8}, 0x99), IpDadStatePreferred, IpSuffixOriginRandom),
+        Row(19, Address({0x20, 0x01, 0x0d, 0xb8, 0, 2}, 0x30), IpDadStateDeprecated, IpSuffixOriginManual),
+        Row(12, Address({0x20, 0x01, 0x0d, 0xb8}, 0x10), IpDadStatePreferred, IpSuffixOriginLinkLayerAddress),
+        Row(12, Address({0x20, 0x01, 0x0d, 0xb8}, 0x11), IpDadStateDeprecated, IpSuffixOriginManual),
+        Row(1, Address({}, 1), IpDadStatePreferred, IpSuffixOriginManual),
+        Row(7, Address({0x20, 0x01, 0x0d, 0xb8, 0, 3}, 1), IpDadStateDuplicate, IpSuffixOriginManual),
     };
-    IP_ADAPTER_UNICAST_ADDRESS a1 = unicast(linkLocal, IpDadStatePreferred, IpSuffixOriginLinkLayerAddress);
-    IP_ADAPTER_UNICAST_ADDRESS a2 = unicast(temporary, IpDadStatePreferred, IpSuffixOriginRandom);
-    IP_ADAPTER_UNICAST_ADDRESS a3 = unicast(lasting, IpDadStatePreferred, IpSuffixOriginLinkLayerAddress);
-    a1.Next = &a2;
-    a2.Next = &a3;
-    IP_ADAPTER_UNICAST_ADDRESS b1 = unicast(tentative, IpDadStateTentative, IpSuffixOriginManual);
-    IP_ADAPTER_UNICAST_ADDRESS b2 = unicast(onlyDeprecated, IpDadStateDeprecated, IpSuffixOriginManual);
-    b1.Next = &b2;
-    IP_ADAPTER_UNICAST_ADDRESS c1 = unicast(linkLocal, IpDadStatePreferred, IpSuffixOriginLinkLayerAddress);
-
-    IP_ADAPTER_ADDRESSES wired{};
-    IP_ADAPTER_ADDRESSES tunnel{};
-    IP_ADAPTER_ADDRESSES local{};
-    wired.IfIndex = 12;
-    wired.Ipv6IfIndex = 12;
-    wired.FirstUnicastAddress = &a1;
-    wired.Next = &tunnel;
-    tunnel.IfIndex = 0;  // no IPv4 on it
-    tunnel.Ipv6IfIndex = 19;
-    tunnel.FirstUnicastAddress = &b1;
-    tunnel.Next = &local;
-    local.IfIndex = 1;
-    local.FirstUnicastAddress = &c1;
-
     std::vector<Ipv6AddressRow> out{{5, "stale"}};
-    GlobalIpv6Addresses(&wired, out);
+    GlobalIpv6Addresses(rows, out);
     ASSERT_EQ(out.size(), 2u);
+    // In the order the interfaces first come with an address in use.
     EXPECT_EQ(out[0].ifIndex, 12u);
     EXPECT_EQ(out[0].text, "2001:db8::10");
     EXPECT_EQ(out[1].ifIndex, 19u);
     EXPECT_EQ(out[1].text, "2001:db8:2::30");
-    GlobalIpv6Addresses(nullptr, out);
+    GlobalIpv6Addresses({}, out);
     EXPECT_TRUE(out.empty());
 }
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/adapter_ipv6.h"
+#include "platform/win32/unicast_ipv6.h"
 
 namespace ostrel {
 
@@ -46,7 +46,7 @@ int Win32ExtraSystemInfo::QueryProcesses(std::vector<ProcessReading>& out) {
 }
 
 int Win32ExtraSystemInfo::QueryIpv6Addresses(std::vector<Ipv6AddressRow>& out) {
-    return ReadGlobalIpv6Addresses(adapterBuffer_, out);
+    return ReadGlobalIpv6Addresses(out);
 }
 
 }  // namespace ostrel

@@ -44,7 +44,6 @@ private:
     PowerProcessorClocks clocks_;
     PdhGpuCounters gpus_;
     WlanClient wlan_;
-    std::vector<unsigned char> adapterBuffer_;
     PdhDiskCounters disks_;
 };
 
