@@ -37,8 +37,10 @@ TEST(Win32SystemInfo, ProcessorCountIsWhatGetSystemInfoSays) {
     }
     ASSERT_GT(later.currentTime, first.currentTime);
     EXPECT_GE(later.idleTime, first.idleTime);
+    // The elapsed time is an average over the processors in whole units, so
+    // each of the two readings may be short by up to one unit per processor.
     EXPECT_LE(later.idleTime - first.idleTime,
-              (later.currentTime - first.currentTime) * later.processorCount);
+              (later.currentTime - first.currentTime + 2) * later.processorCount);
 }
 
 TEST(NtProcessorTimes, BasicInformationHasThisBuildsLayout) {
