@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/damped_load.h"
+#include "platform/win32/dxgi_adapter_memory.h"
 #include "platform/win32/pdh_disk_counters.h"
 #include "platform/win32/pdh_gpu_counters.h"
 #include "platform/win32/power_processor_clocks.h"
@@ -199,6 +200,32 @@ TEST(PdhGpuCounters, NamesTheAdapterOfEachInstance) {
     EXPECT_EQ(GpuAdapterOf("_Total"), "");
 }
 
+TEST(DxgiAdapterMemory, ReadsTheLuidOfAnAdaptersName) {
+    uint32_t high = 1;
+    uint32_t low = 1;
+    ASSERT_TRUE(ParseAdapterLuid("luid_0x00000001_0x0000D1e5_phys_0", high, low));
+    EXPECT_EQ(high, 1u);
+    EXPECT_EQ(low, 0xD1E5u);
+    ASSERT_TRUE(ParseAdapterLuid("pid_4_luid_0x00000000_0xFFFFFFFF_phys_0_eng_0_engtype_3D", high, low));
+    EXPECT_EQ(high, 0u);
+    EXPECT_EQ(low, 0xFFFFFFFFu);
+    for (const char* broken : {"luid_00000000_0x1_phys_0", "luid_0x0_phys_0", "luid_0x_0x1", "_Total"}) {
+        EXPECT_FALSE(ParseAdapterLuid(broken, high, low)) << broken;
+    }
+}
+
+// Wine's DXGI lists its own adapter (or none without a display): whatever it
+// lists has a size, and asking again about a listed adapter lists nothing anew.
+TEST(DxgiAdapterMemory, ListsTheSystemsAdaptersOnce) {
+    DxgiAdapterMemory memory;
+    const std::vector<AdapterMemorySize> first = memory.SizesFor({{0x7FFFFFFF, 0x7FFFFFFF, 0}});
+    for (const AdapterMemorySize& size : first) EXPECT_GE(size.bytes, 0.0);
+    if (first.empty()) GTEST_SKIP() << "no adapter";
+    const std::vector<AdapterMemorySize>& again = memory.SizesFor({first.front()});
+    ASSERT_EQ(again.size(), first.size());
+    EXPECT_EQ(again.front().luidLow, first.front().luidLow);
+}
+
 TEST(PdhGpuCounters, AnAdaptersLoadIsItsBusiestEngineOverAllProcesses) {
     const char* a = "luid_0x00000000_0x0000A000_phys_0";
     const char* b = "luid_0x00000000_0x0000B000_phys_0";
@@ -217,20 +244,22 @@ TEST(PdhGpuCounters, AnAdaptersLoadIsItsBusiestEngineOverAllProcesses) {
         {std::string(b), 0, 512ll << 20},
         {"luid_0x00000000_0x0000C000_phys_0", 0, 0},  // a display-only adapter: no engines
     };
+    // DXGI's sizes: B has 8 GiB, the display-only adapter none of its own.
+    const std::vector<AdapterMemorySize> sizes = {{0, 0xB000, 8.0 * (1u << 30)}, {0, 0xC000, 0.0}};
     std::vector<GpuReading> out;
-    GpusFromInstances(engines, memory, out);
+    GpusFromInstances(engines, memory, sizes, out);
     ASSERT_EQ(out.size(), 3u);
     EXPECT_DOUBLE_EQ(out[0].busyPercent, 100.0);
     EXPECT_TRUE(std::isnan(out[0].memoryUsed));
+    EXPECT_TRUE(std::isnan(out[0].memoryTotal));
     EXPECT_DOUBLE_EQ(out[1].busyPercent, 55.0);
     EXPECT_DOUBLE_EQ(out[1].memoryUsed, 512.0 * (1 << 20));
+    EXPECT_DOUBLE_EQ(out[1].memoryTotal, 8.0 * (1u << 30));
     EXPECT_TRUE(std::isnan(out[2].busyPercent));
     EXPECT_DOUBLE_EQ(out[2].memoryUsed, 0.0);
-    for (const GpuReading& g : out) {
-        EXPECT_TRUE(std::isnan(g.temperature));
-        EXPECT_TRUE(std::isnan(g.memoryTotal));
-    }
-    GpusFromInstances({}, {}, out);
+    EXPECT_TRUE(std::isnan(out[2].memoryTotal));
+    for (const GpuReading& g : out) EXPECT_TRUE(std::isnan(g.temperature));
+    GpusFromInstances({}, {}, sizes, out);
     EXPECT_TRUE(out.empty());
 }
 

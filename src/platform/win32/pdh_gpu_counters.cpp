@@ -38,7 +38,8 @@ std::string_view GpuAdapterOf(std::string_view instance) {
 }
 
 void GpusFromInstances(const std::vector<PdhInstanceValue>& engines,
-                       const std::vector<PdhInstanceValue>& dedicated, std::vector<GpuReading>& out) {
+                       const std::vector<PdhInstanceValue>& dedicated,
+                       const std::vector<AdapterMemorySize>& sizes, std::vector<GpuReading>& out) {
     out.clear();
     std::vector<EngineLoad> loads;
     std::vector<std::string> adapters;
@@ -77,6 +78,15 @@ void GpusFromInstances(const std::vector<PdhInstanceValue>& engines,
                 gpu.memoryUsed = static_cast<double>(m.raw);
             }
         }
+        uint32_t high = 0;
+        uint32_t low = 0;
+        if (ParseAdapterLuid(adapter, high, low)) {
+            for (const AdapterMemorySize& size : sizes) {
+                if (size.luidHigh == high && size.luidLow == low && size.bytes > 0.0) {
+                    gpu.memoryTotal = size.bytes;
+                }
+            }
+        }
         out.push_back(gpu);
     }
 }
@@ -103,7 +113,14 @@ int PdhGpuCounters::Read(std::vector<GpuReading>& out) {
     if (dedicated_ == 0 || pdh_.ReadRawArray(dedicated_, dedicatedValues_) != 1) {
         dedicatedValues_.clear();
     }
-    GpusFromInstances(engineValues_, dedicatedValues_, out);
+    wanted_.clear();
+    for (const std::vector<PdhInstanceValue>* list : {&engineValues_, &dedicatedValues_}) {
+        for (const PdhInstanceValue& v : *list) {
+            AdapterMemorySize luid;
+            if (ParseAdapterLuid(v.name, luid.luidHigh, luid.luidLow)) wanted_.push_back(luid);
+        }
+    }
+    GpusFromInstances(engineValues_, dedicatedValues_, sizes_.SizesFor(wanted_), out);
     return out.empty() ? 0 : 1;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/extra_system_info.h"
+#include "platform/win32/dxgi_adapter_memory.h"
 #include "platform/win32/pdh_counters.h"
 
 namespace ostrel {
@@ -16,15 +17,17 @@ std::string_view GpuAdapterOf(std::string_view instance);
 // Each adapter's load and dedicated memory in use, adapters in the order of
 // their names: the load of an engine is the sum over the processes that use
 // it, and the adapter's load that of its busiest engine (as the system's own
-// task manager shows it), at most 100. Temperature and memory size have no
-// counter: not a number.
+// task manager shows it), at most 100. The memory's size is the one of sizes
+// with the adapter's LUID, if that is more than 0; temperature has no
+// counter. What is not known is not a number.
 void GpusFromInstances(const std::vector<PdhInstanceValue>& engines,
-                       const std::vector<PdhInstanceValue>& dedicated, std::vector<GpuReading>& out);
+                       const std::vector<PdhInstanceValue>& dedicated,
+                       const std::vector<AdapterMemorySize>& sizes, std::vector<GpuReading>& out);
 
 // "\GPU Engine(*)\Utilization Percentage" and "\GPU Adapter Memory(*)\Dedicated
 // Usage" through PDH, on systems whose display driver gives them (WDDM 2.0 and
 // later); none elsewhere. Counters are added once, as their objects are there
-// from boot or not at all.
+// from boot or not at all. The memory's size comes from DXGI.
 class PdhGpuCounters {
 public:
     int Read(std::vector<GpuReading>& out);
@@ -39,6 +42,8 @@ private:
     CounterHandle dedicated_ = 0;
     std::vector<PdhInstanceValue> engineValues_;
     std::vector<PdhInstanceValue> dedicatedValues_;
+    DxgiAdapterMemory sizes_;
+    std::vector<AdapterMemorySize> wanted_;
 };
 
 }  // namespace ostrel
