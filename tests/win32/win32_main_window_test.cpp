@@ -230,6 +230,11 @@ TEST(Win32MainWindow, LayersPutTheWindowAboveOrBelowTheOthers) {
     EXPECT_EQ(GetWindowLongPtrW(self, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
     window.Raise();
     EXPECT_TRUE(IsAbove(self, other));
+    // Coming forward at another start raises it as well as activating it.
+    SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_TRUE(IsAbove(other, self));
+    window.Foreground();
+    EXPECT_TRUE(IsAbove(self, other));
     DestroyWindow(other);
 }
 

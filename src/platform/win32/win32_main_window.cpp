@@ -141,6 +141,9 @@ void Win32MainWindow::SetLayer(WindowLayer layer) {
 void Win32MainWindow::Raise() { Restack(window_, HWND_TOP); }
 
 void Win32MainWindow::Foreground() {
+    // Raised by itself too: a window manager under Wine may take the
+    // activation as a hint and leave the window where it is.
+    Raise();
     SetForegroundWindow(window_);
     SetFocus(window_);
 }
