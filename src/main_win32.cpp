@@ -17,7 +17,9 @@
 #include "platform/win32/win32_command_line.h"
 #include "platform/win32/win32_diagnostics.h"
 #include "platform/win32/win32_dialogs.h"
+#include "platform/win32/win32_extra_system_info.h"
 #include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_file_watcher.h"
 #include "platform/win32/win32_hotkeys.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_main_window.h"
@@ -108,6 +110,8 @@ int main() {
     ostrel::Win32MainWindow window;
     if (!timers.isReady() || !window.isReady()) return 1;
     ostrel::Win32SystemInfo system;
+    ostrel::Win32ExtraSystemInfo extra;
+    ostrel::Win32FileWatcher watcher;
     ostrel::Win32FileSystem files;
     ostrel::Win32TextCodec codec;
     ostrel::Win32Shell shell;
@@ -124,9 +128,9 @@ int main() {
     ostrel::GdiplusCanvasFactory canvases;
     ostrel::Win32SingleInstance instance;
 
-    ostrel::AppPlatform platform{window, menus,   timers,   input,      screens, shell,
-                                 tray,   hotkeys, dialogs,  system,     files,   codec,
-                                 images, fonts,   canvases, diagnostics};
+    ostrel::AppPlatform platform{window, menus,   timers,   input,       screens, shell,
+                                 tray,   hotkeys, dialogs,  system,      files,   codec,
+                                 images, fonts,   canvases, diagnostics, &extra,  &watcher};
     ostrel::AppState state;
     state.texts = texts;
     state.commandLineSkin = skinFile;
