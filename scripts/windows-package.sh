@@ -42,12 +42,7 @@ address=$(sed -n 's/.*kProjectAddress = "\([^"]*\)".*/\1/p' "$root/src/resources
 instance=$(sed -n 's/.*kInstanceName = "\([^"\\]*\)".*/\1/p' "$root/src/shell/monitor_program.h")
 [ -n "$address" ] && [ -n "$instance" ] ||
   { echo "windows-package.sh: no project address or instance name in the sources" >&2; exit 1; }
-programs=(ostrel-skinshot.exe)
-# The monitor's Windows executable is being added to the tree; the packages
-# carry it whenever the tree builds it.
-if [ -f "$dir/bin/ostrel-monitor.exe" ]; then
-  programs=(ostrel-monitor.exe "${programs[@]}")
-fi
+programs=(ostrel-monitor.exe ostrel-skinshot.exe)
 for program in "${programs[@]}"; do
   [ -f "$dir/bin/$program" ] || { echo "windows-package.sh: no $dir/bin/$program" >&2; exit 1; }
 done
@@ -98,7 +93,6 @@ rm -f "$zip_file" "$installer"
 
 defines=(-DVERSION="$version" -DSTAGE="$stage" -DLISTS="$work/lists" -DOUTFILE="$installer"
          -DPROJECT_ADDRESS="$address" -DINSTANCE_MUTEX="Local\\$instance")
-if [ -f "$stage/ostrel-monitor.exe" ]; then defines+=(-DWITH_MONITOR); fi
 makensis -V2 -WX -INPUTCHARSET UTF8 "${defines[@]}" "$root/data/windows/ostrel-monitor.nsi"
 
 echo "$zip_file"

@@ -5,7 +5,6 @@
 ;                    one line per file and folder of STAGE
 ;   OUTFILE          the installer to write
 ;   PROJECT_ADDRESS  the project's web address
-;   WITH_MONITOR     defined when the stage holds ostrel-monitor.exe
 ;   INSTANCE_MUTEX   the mutex a running monitor holds in the user's session
 ; It installs for the current user only, where no administrator rights are
 ; needed, and registers an uninstaller with the user's programs.
@@ -42,9 +41,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "MIT License"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
-!ifdef WITH_MONITOR
-  !define MUI_FINISHPAGE_RUN "$INSTDIR\ostrel-monitor.exe"
-!endif
+!define MUI_FINISHPAGE_RUN "$INSTDIR\ostrel-monitor.exe"
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -71,13 +68,11 @@ Section "$(SectionProgram)" SectionProgram
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
-!ifdef WITH_MONITOR
   ; The working folder of the shortcut is the program's folder, as the
   ; program's own Startup shortcut has it.
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\ostrel-monitor.exe" "" \
     "$INSTDIR\ostrel-monitor.exe" 0 SW_SHOWNORMAL "" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$\"$INSTDIR\ostrel-monitor.exe$\""
-!endif
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"

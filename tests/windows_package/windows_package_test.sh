@@ -2,7 +2,8 @@
 # The Windows packages as a user gets them: the zip holds the program's folder,
 # the installer installs it silently for the current user (program files,
 # Start-menu entry, uninstaller registered with the user's programs), the
-# installed preview tool draws the installed Default skin, and the silent
+# installed preview tool draws the installed Default skin, the installed
+# monitor starts and shows it at its saved place, and the silent
 # uninstaller takes away what was installed, the Startup shortcut too, while
 # the user's settings and own skins stay; asked to, it removes the settings.
 # Neither the installer nor the uninstaller goes ahead while a monitor runs.
@@ -26,11 +27,16 @@ product="Ostrel Monitor"
 uninstall_key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
 instdir=""
 user_folder=""
+monitor=""
 holder_pid=""
 cleanup() {
   if [ -n "$holder_pid" ]; then
     kill "$holder_pid" 2>/dev/null || true
     wait "$holder_pid" 2>/dev/null || true
+  fi
+  if [ -n "$monitor" ]; then
+    kill "$monitor" 2>/dev/null || true
+    wait "$monitor" 2>/dev/null || true
   fi
   [ -z "$instdir" ] || rm -rf "$instdir"
   [ -z "$user_folder" ] || rm -f "$user_folder/ostrel-monitor.ini"
@@ -43,13 +49,9 @@ echo "== packages"
 mapfile -t made < <(bash "$src/scripts/windows-package.sh" --no-build --output "$work/out" "$build")
 zip_file=${made[0]}
 installer=${made[1]}
-with_monitor=0
-[ -f "$build/bin/ostrel-monitor.exe" ] && with_monitor=1
-
 listing=$(unzip -Z1 "$zip_file")
-wanted=("$product/ostrel-skinshot.exe" "$product/LICENSE.txt" "$product/README.txt"
-        "$product/skin/Default/skin.ini")
-[ "$with_monitor" = 0 ] || wanted+=("$product/ostrel-monitor.exe")
+wanted=("$product/ostrel-monitor.exe" "$product/ostrel-skinshot.exe" "$product/LICENSE.txt"
+        "$product/README.txt" "$product/skin/Default/skin.ini")
 for entry in "${wanted[@]}"; do
   grep -qxF "$entry" <<<"$listing" || fail "the zip lacks $entry"
 done
@@ -134,9 +136,7 @@ grep -q "UninstallString *REG_SZ *\"C:.*\\\\Programs\\\\$product\\\\uninstall.ex
   fail "no uninstaller registered: $registered"
 grep -q "DisplayVersion *REG_SZ *$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")$" \
   <<<"$registered" || fail "the registered version is not the project's: $registered"
-if [ "$with_monitor" = 1 ]; then
-  [ -f "$programs/$product.lnk" ] || fail "no Start-menu entry in $programs"
-fi
+[ -f "$programs/$product.lnk" ] || fail "no Start-menu entry in $programs"
 
 echo "== the installed program"
 "$wine" "$instdir/ostrel-skinshot.exe" "$instdir/skin/Default/skin.ini" "$work/default.png" ||
@@ -145,6 +145,55 @@ png_size() { od -An -tu1 -j16 -N8 "$1" | tr -s ' '; }
 [ -f "$work/default.png" ] && [ "$(png_size "$work/default.png")" = \
   "$(png_size "$src/docs/images/skins/Default-skin.png")" ] ||
   fail "the installed Default skin does not draw at the gallery frame's size"
+
+echo "== the installed monitor shows the Default skin"
+# Opaque, at a known place: the Default skin's background shows there as it
+# is in its image, over the black root window of the tests' X server.
+[ -n "${DISPLAY:-}" ] || fail "no DISPLAY for the installed monitor (scripts/windows-test.sh sets one)"
+printf '[Generic]\r\nSkin=Default\\skin.ini\r\nWinPosX=60\r\nWinPosY=40\r\nLayer=0\r\n' \
+  >"$user_folder/ostrel-monitor.ini"
+"$wine" "$instdir/ostrel-monitor.exe" >"$work/monitor.log" 2>&1 &
+monitor=$!
+background="$instdir/skin/Default/background.png"
+# The skin's pixel over black, as the screen shows it.
+skin_pixel() {
+  convert "$background" -crop "1x1+$1+$2" +repage -depth 8 txt:- |
+    sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p' |
+    { read -r r g b a; echo "$((r * a / 255)) $((g * a / 255)) $((b * a / 255))"; }
+}
+screen_pixel() {
+  convert "$work/screen.png" -crop "1x1+$1+$2" +repage -depth 8 txt:- |
+    sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+near() {  # "R G B" "R G B": each within 3
+  local a b i
+  read -ra a <<<"$1"; read -ra b <<<"$2"
+  for i in 0 1 2; do
+    (( ${a[i]:-999} - ${b[i]:-0} <= 3 && ${b[i]:-0} - ${a[i]:-999} <= 3 )) || return 1
+  done
+}
+# Its left and top edges, which pin the place to the pixel, and one inside:
+# points where nothing but the background is drawn.
+skin_shows() {
+  import -display "$DISPLAY" -window root "$work/screen.png" 2>/dev/null || return 1
+  local probe x y
+  for probe in 0,150 116,0 116,139; do
+    x=${probe%,*}; y=${probe#*,}
+    near "$(screen_pixel $((60 + x)) $((40 + y)))" "$(skin_pixel "$x" "$y")" || return 1
+  done
+}
+deadline=$((SECONDS + 60))
+until skin_shows; do
+  if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$monitor" 2>/dev/null; then
+    fail "the installed monitor does not show the Default skin at its place: $(cat "$work/monitor.log")"
+    break
+  fi
+  sleep 0.3
+done
+kill "$monitor" 2>/dev/null || true
+wait "$monitor" 2>/dev/null || true
+monitor=""
+printf '[Generic]\r\nSkin=Default\\skin.ini\r\n' >"$user_folder/ostrel-monitor.ini"
 
 echo "== no uninstall while the monitor runs"
 hold_start
