@@ -3,6 +3,7 @@
 // and /proc/meminfo for the processors and memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -51,24 +52,44 @@ bool IpCounters(const std::string& name, double& tx, double& rx) {
     return rx >= 0 && tx >= 0;
 }
 
+struct DfFigures {
+    double used = 0;
+    double avail = 0;
+};
+
+// What df says of the root filesystem; false when it could not be read.
+bool RootDf(DfFigures& out) {
+    unsigned long long used = 0, avail = 0;
+    const std::string df = Command("df -B1 --output=used,avail / | tail -n 1");
+    if (std::sscanf(df.c_str(), "%llu %llu", &used, &avail) != 2) return false;
+    out = {double(used), double(avail)};
+    return true;
+}
+
+// `value` between the figures df gave before and after (others write
+// meanwhile, builds beside the tests among them), to a few MiB.
+void ExpectBetween(double value, double before, double after, const char* what) {
+    const double slack = 8.0 * (1 << 20);
+    EXPECT_GE(value, std::min(before, after) - slack) << what;
+    EXPECT_LE(value, std::max(before, after) + slack) << what;
+}
+
 TEST(SkinshotPrintValues, TheFiguresAreTheSystemsOwn) {
+    DfFigures before, after;
+    ASSERT_TRUE(RootDf(before));
     const SkinshotOutcome run = RunSkinshot({"--print-values", "--ticks", "2"});
+    ASSERT_TRUE(RootDf(after));
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     auto values = ValuesOf(run.out);
     ASSERT_EQ(values["TickCounter"], "2");
     // A start without settings selects every drive: a skin's drive 1 is C:.
     EXPECT_TRUE(run.out.contains("; drive 1 is C: on /\nDrive:1=C\n")) << run.out.toStdString();
 
-    // Drive 1 is C:, the root filesystem: df's Used and Avail (others write
-    // meanwhile, so to a few MiB).
-    unsigned long long dfUsed = 0, dfAvail = 0;
-    const std::string df = Command("df -B1 --output=used,avail / | tail -n 1");
-    ASSERT_EQ(std::sscanf(df.c_str(), "%llu %llu", &dfUsed, &dfAvail), 2) << df;
+    // Drive 1 is C:, the root filesystem: df's Used and Avail.
     const double total = std::stod(values["DiskTotal:1"]);
     const double free = std::stod(values["DiskFree:1"]);
-    const double slack = 64.0 * (1 << 20);
-    EXPECT_NEAR(free, double(dfAvail), slack);
-    EXPECT_NEAR(total - free, double(dfUsed), slack);
+    ExpectBetween(free, before.avail, after.avail, "free");
+    ExpectBetween(total - free, before.used, after.used, "used");
     EXPECT_NEAR(std::stod(values["DiskUsed%:1"]), 100.0 * (total - free) / total, 1e-9);
 
     // Each interface's totals, as ip counts them a moment later.
