@@ -1,10 +1,12 @@
-// Frame composition on the real canvas: the full frame of every sampling tick
-// that redraws, and the buttons-only frame of the UI poll, for the golden
-// fixture skin and every skin file shipped in skin/, with every history full.
-// Each frame the histories move on by one and the clock by a second, as
-// between two redraws, so labels change as they do on screen. Besides the
-// time it reports the heap allocations per frame. The application object
-// comes from the Qt benchmarks' own main.
+// Frame composition on the real canvas, for the golden fixture skin and every
+// skin file shipped in skin/, with every history full: the frame of a sampling
+// tick that redraws, drawing again only what changed (BM_Redraw), the same
+// frame drawn whole from its background (BM_FullFrame), and the buttons-only
+// frame of the UI poll. Each frame the histories move on by one and the clock
+// by a second, as between two redraws, so graphs and labels change as they do
+// on screen while captions, names and totals stay. Besides the time it
+// reports the heap allocations per frame and the elements drawn. The
+// application object comes from the Qt benchmarks' own main.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "platform/qt/qt_image_decoder.h"
 #include "render/frame_compositor.h"
 #include "render/frame_inputs.h"
+#include "render/graph_painter.h"
 #include "skin/element_loaders.h"
 #include "skin/skin_document.h"
 
@@ -99,8 +102,8 @@ struct ComposedSkin {
     }
 
     bool ready() const { return skin && buffer.canvas; }
-    void Compose(ComposeMode mode) {
-        DrawFrame(buffer, *skin, *store, 2, skin->config.cycle, mode);
+    FrameDamage Compose(ComposeMode mode) {
+        return DrawFrame(buffer, *skin, *store, 2, skin->config.cycle, mode);
     }
     // What the samplers change between two redraws.
     void NextValues() {
@@ -126,7 +129,12 @@ struct ComposedSkin {
     std::unique_ptr<MetricStore> store = std::make_unique<MetricStore>();
 };
 
-void Frame(benchmark::State& state, const fs::path& ini, ComposeMode mode) {
+// How a frame is drawn: whole forgets what the pixels hold first.
+enum class Drawing { Changed, Whole, ButtonsOnly };
+
+void Frame(benchmark::State& state, const fs::path& ini, Drawing drawing) {
+    const ComposeMode mode = drawing == Drawing::ButtonsOnly ? ComposeMode::ButtonsOnly
+                                                             : ComposeMode::Full;
     ComposedSkin composed(ini);
     if (!composed.ready()) {
         state.SkipWithError("the skin does not build");
@@ -139,31 +147,39 @@ void Frame(benchmark::State& state, const fs::path& ini, ComposeMode mode) {
         composed.Compose(mode);
     }
     long frames = 0;
+    long drawn = 0;
     ResetAllocationCount();
     for (auto _ : state) {
         composed.NextValues();
+        if (drawing == Drawing::Whole) composed.buffer.drawnKnown = false;
         StartCountingAllocations();
-        composed.Compose(mode);
+        drawn += composed.Compose(mode).drawnElements;
         StopCountingAllocations();
         benchmark::DoNotOptimize(composed.buffer.frame.pixels.data());
         ++frames;
     }
     state.counters["elements"] = static_cast<double>(composed.skin->drawOrder.size());
+    state.counters["drawn_per_frame"] = frames > 0 ? static_cast<double>(drawn) / frames : 0;
     state.counters["allocs_per_frame"] = CountedAllocationsPer(frames);
 }
 
-// The fingerprint of a full frame's inputs, which every full frame now
-// takes to know whether it must draw at all.
+// Reading every element's inputs, which every full frame takes to know what
+// it must draw again.
 void InputsKey(benchmark::State& state, const fs::path& ini) {
     ComposedSkin composed(ini);
     if (!composed.ready()) {
         state.SkipWithError("the skin does not build");
         return;
     }
+    std::string text;
+    GraphValues values;
     for (auto _ : state) {
         composed.NextValues();
-        benchmark::DoNotOptimize(
-            FrameInputsKey(*composed.skin, *composed.store, 2, composed.skin->config.cycle));
+        uint64_t keys = 0;
+        for (const ElementHeader* element : composed.skin->drawOrder) {
+            keys ^= ReadElementInputs(*element, *composed.skin, *composed.store, 2, text, values).key;
+        }
+        benchmark::DoNotOptimize(keys);
     }
 }
 
@@ -195,13 +211,16 @@ int RegisterFrames() {
     for (const fs::path& ini : ShippedSkinFiles()) skins.push_back(ini);
     for (const fs::path& ini : skins) {
         const std::string label = SkinLabel(ini);
+        benchmark::RegisterBenchmark(("BM_Redraw/" + label).c_str(), [ini](benchmark::State& state) {
+            Frame(state, ini, Drawing::Changed);
+        })->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_FullFrame/" + label).c_str(), [ini](benchmark::State& state) {
-            Frame(state, ini, ComposeMode::Full);
+            Frame(state, ini, Drawing::Whole);
         })->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_ButtonsOnly/" + label).c_str(), [ini](benchmark::State& state) {
-            Frame(state, ini, ComposeMode::ButtonsOnly);
+            Frame(state, ini, Drawing::ButtonsOnly);
         })->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("BM_FrameInputsKey/" + label).c_str(),
+        benchmark::RegisterBenchmark(("BM_ElementInputs/" + label).c_str(),
                                      [ini](benchmark::State& state) { InputsKey(state, ini); })
             ->Unit(benchmark::kMicrosecond);
     }

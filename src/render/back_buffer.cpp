@@ -18,7 +18,10 @@ void ReleaseBackBuffer(BackBuffer& buffer) {
     buffer.canvas.reset();
     buffer.frame = Surface();
     buffer.pushedAlpha = -1;
-    buffer.drawnInputsKnown = false;
+    buffer.drawnKnown = false;
+    buffer.drawnBackgroundOnly = false;
+    buffer.drawn.clear();
+    buffer.buttonStates.clear();
 }
 
 }  // namespace ostrel

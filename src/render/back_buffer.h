@@ -1,11 +1,20 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "base/surface.h"
 
 namespace ostrel {
+
+// What the frame's pixels hold of one element: the key of the inputs it was
+// last drawn from and every pixel that drawing may have changed.
+struct DrawnElement {
+    uint64_t inputs = 0;
+    Rect bounds{};
+};
 
 // The off-screen frame of the active skin, the size of its background, and
 // the drawing surface on it. Painters that copy write into `frame` directly;
@@ -20,10 +29,21 @@ struct BackBuffer {
     // one and after a failed one: while it holds, a buttons-only frame need
     // only send the buttons' rectangles.
     int pushedAlpha = -1;
-    // The inputs of the full frame the pixels hold (FrameInputsKey), when
-    // known: a full frame with the same inputs is not drawn again.
-    bool drawnInputsKnown = false;
-    uint64_t drawnInputs = 0;
+    // What the pixels hold, when known: each element of the drawing order
+    // (by its place there; buttons are drawn every frame and have none), or
+    // the background alone for a skin that draws no elements. A full frame
+    // draws again only what changed since.
+    bool drawnKnown = false;
+    bool drawnBackgroundOnly = false;
+    std::vector<DrawnElement> drawn;
+    // The state each button of the drawing order was last drawn in, -1 where
+    // it is not known.
+    std::vector<int> buttonStates;
+    // Room a full frame reuses: its damaged rectangles, the pixels kept aside
+    // around one while it is drawn again, a label's text.
+    std::vector<Rect> damage;
+    std::vector<uint32_t> saved;
+    std::string text;
 };
 
 // A back buffer of the background's size, fully transparent, with a canvas

@@ -1,8 +1,10 @@
 #include "render/bitmap_digits.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "render/label_text_drawing.h"
+#include "render/rect_ops.h"
 #include "skin/element_rules.h"
 
 namespace ostrel {
@@ -17,6 +19,20 @@ int CellOf(char c) {
     return -1;
 }
 
+// The total width of the cells and the unit image.
+int DigitsWidth(std::string_view text, const Surface& strip, const Surface* unit) {
+    int cells = 0;
+    for (char c : text) cells += CellOf(c) >= 0 ? 1 : 0;
+    return cells * (strip.width / kDigitStripCells) + (unit != nullptr ? unit->width : 0);
+}
+
+// Where the first cell goes; never left of the frame.
+int DigitsLeft(LabelAlignment alignment, int x, std::string_view text, const Surface& strip,
+               const Surface* unit) {
+    const int left = AlignedLeft(alignment, x, DigitsWidth(text, strip, unit));
+    return left < 0 ? 0 : left;
+}
+
 using CopyFn = std::function<void(Point at, const Surface& source, const Rect& from)>;
 
 int DrawDigits(const CopyFn& copy, LabelAlignment alignment, int x, int y, std::string_view text,
@@ -25,11 +41,7 @@ int DrawDigits(const CopyFn& copy, LabelAlignment alignment, int x, int y, std::
     const Surface* unit = ChooseUnitImage(text, units);
     const int cellWidth = strip->width / kDigitStripCells;
     const int cellHeight = strip->height;
-    int cells = 0;
-    for (char c : text) cells += CellOf(c) >= 0 ? 1 : 0;
-    const int total = cells * cellWidth + (unit != nullptr ? unit->width : 0);
-    int left = AlignedLeft(alignment, x, total);
-    if (left < 0) left = 0;
+    int left = DigitsLeft(alignment, x, text, *strip, unit);
     for (char c : text) {
         const int cell = CellOf(c);
         if (cell < 0) continue;
@@ -55,6 +67,16 @@ const Surface* ChooseUnitImage(std::string_view text, const UnitImages& units) {
         default:
             return units[kUnitImagePlain];
     }
+}
+
+Rect BitmapDigitsBounds(LabelAlignment alignment, int x, int y, std::string_view text,
+                        const Surface* strip, const UnitImages& units) {
+    if (strip == nullptr) return Rect{};
+    const Surface* unit = ChooseUnitImage(text, units);
+    const int left = DigitsLeft(alignment, x, text, *strip, unit);
+    const int height = std::max(strip->height, unit != nullptr ? unit->height : 0);
+    return ClampedRect(left, y, int64_t{left} + DigitsWidth(text, *strip, unit),
+                       int64_t{y} + height);
 }
 
 int DrawBitmapDigits(Surface& frame, LabelAlignment alignment, int x, int y, std::string_view text,

@@ -15,6 +15,11 @@ constexpr int kDigitStripCells = 11;
 // one is absent), else the plain image.
 const Surface* ChooseUnitImage(std::string_view text, const UnitImages& units);
 
+// The rectangle DrawBitmapDigits and DrawBitmapDigitsKeyed may change for
+// this text; empty without a strip.
+Rect BitmapDigitsBounds(LabelAlignment alignment, int x, int y, std::string_view text,
+                        const Surface* strip, const UnitImages& units);
+
 // Draws the digits and points of `text` from `strip` cell by cell, then the
 // unit image, replacing the frame's pixels (alpha included). Other characters
 // take no room. The start is clamped at 0. Returns 1, or 0 without a strip.

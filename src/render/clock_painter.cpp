@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
+
+#include "render/rect_ops.h"
 
 namespace ostrel {
 namespace {
@@ -66,6 +70,17 @@ int DrawHand(Canvas& canvas, int x, int y, int width, int length, int offset, Cl
     }
     canvas.ResetTransform();
     return 1;
+}
+
+Rect ClockHandBounds(const ClockElement& clock) {
+    // The hand turns about its point: the circle through its farthest end,
+    // widened by the base or the pen and its caps (arrowheads reach two
+    // widths), and a pixel of smoothing.
+    const int64_t far = std::max(std::abs(int64_t{clock.length}), std::abs(int64_t{clock.offset}));
+    const int64_t pen = static_cast<int64_t>(std::ceil(std::clamp(clock.pen.width, 1.0f, 1e6f)));
+    const int64_t width = std::max(pen, std::abs(int64_t{clock.width}));
+    const int64_t r = far + 3 * width + 3;
+    return ClampedRect(clock.x - r, clock.y - r, clock.x + r + 1, clock.y + r + 1);
 }
 
 void DrawClockHand(Canvas& canvas, const ClockElement& clock, const LocalTime& time) {

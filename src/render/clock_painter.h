@@ -22,6 +22,9 @@ void RotateAbout(Matrix& matrix, PointF centre, float angle);
 int DrawHand(Canvas& canvas, int x, int y, int width, int length, int offset, ClockStyle style,
              int angle, const Pen& pen, const SolidBrush& brush);
 
+// Every pixel the hand may cover at any angle.
+Rect ClockHandBounds(const ClockElement& clock);
+
 // The hand at the angle the local time gives it.
 void DrawClockHand(Canvas& canvas, const ClockElement& clock, const LocalTime& time);
 

@@ -39,61 +39,51 @@ const Element& As(const ElementHeader& header) {
     return static_cast<const Element&>(header);
 }
 
-void AddElement(Fingerprint& print, const ElementHeader& element, const Skin& skin,
-                const MetricStore& store, int32_t tickCounter, std::string& text,
-                GraphValues& values) {
+}  // namespace
+
+ElementInputs ReadElementInputs(const ElementHeader& element, const Skin& skin,
+                                const MetricStore& store, int32_t tickCounter, std::string& text,
+                                GraphValues& values) {
+    Fingerprint print;
+    print.Int(static_cast<int>(element.kind));
     const int mode = skin.config.maxNetSpeedMode;
+    int draws = 0;
     switch (element.kind) {
         case ElementKind::Label: {
             const MaxSpeedMode speed = mode == 1 ? MaxSpeedMode::Sync : MaxSpeedMode::Auto;
-            const int made = MakeLabelText(As<LabelElement>(element), store, speed, text);
-            print.Int(made);
-            if (made) print.Text(text);
+            draws = MakeLabelText(As<LabelElement>(element), store, speed, text);
+            if (draws) print.Text(text);
             break;
         }
         case ElementKind::Picture: {
             const PictureElement& picture = As<PictureElement>(element);
             int index = 0;
-            const int chosen = ChoosePictureFrame(picture, store, tickCounter, mode, index);
-            print.Int(chosen);
+            draws = ChoosePictureFrame(picture, store, tickCounter, mode, index) &&
+                    !(picture.blink == 1 && BlinkPhase(tickCounter) == 1);
             print.Int(index);
-            print.Int(picture.blink == 1 && BlinkPhase(tickCounter) == 1);
             break;
         }
         case ElementKind::Graph: {
             const GraphElement& graph = As<GraphElement>(element);
-            const int filled = FillGraphValues(graph, store, mode, values);
-            print.Int(filled);
+            draws = FillGraphValues(graph, store, mode, values);
             const int count = std::min(graph.graphCount, HistoryLength);
-            if (filled && count > 0) print.Bytes(values.data(), sizeof(int32_t) * count);
+            if (draws && count > 0) print.Bytes(values.data(), sizeof(int32_t) * count);
             break;
         }
         case ElementKind::Clock: {
             int degrees = 0;
-            print.Int(ClockHandAngle(As<ClockElement>(element).function, store.localTime, degrees));
+            draws = ClockHandAngle(As<ClockElement>(element).function, store.localTime, degrees);
             print.Int(degrees);
             break;
         }
         case ElementKind::Scale:
+            draws = 1;
+            break;
         case ElementKind::Button:
-            break;  // a scale draws the same marks every time; buttons are drawn anyway
+            break;
     }
-}
-
-}  // namespace
-
-uint64_t FrameInputsKey(const Skin& skin, const MetricStore& store, int32_t tickCounter,
-                        int32_t redrawCycle) {
-    Fingerprint print;
-    print.Int(redrawCycle != 0);
-    if (redrawCycle == 0) return print.value();
-    std::string text;
-    GraphValues values;
-    for (const ElementHeader* element : skin.drawOrder) {
-        print.Int(static_cast<int>(element->kind));
-        AddElement(print, *element, skin, store, tickCounter, text, values);
-    }
-    return print.value();
+    print.Int(draws);
+    return ElementInputs{print.value(), draws != 0};
 }
 
 }  // namespace ostrel

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/metric_series.h"
+#include "render/rect_ops.h"
 
 namespace ostrel {
 namespace {
@@ -220,6 +221,48 @@ int DrawLineGraph(Canvas& canvas, int y, int x, GraphStyle style, GraphDirection
     }
     canvas.DrawLines(pen, std::span<const Point>(points.data(), n));
     return 1;
+}
+
+Rect GraphBounds(const GraphElement& graph) {
+    const int c = DrawnCount(graph.graphCount);
+    if (c < 1) return Rect{};
+    const bool vertical = IsVerticalStyle(graph.style);
+    int64_t size = 0;    // of one entry along the axis
+    int64_t first = 0;   // the along position of entry 0
+    int64_t step = 0;
+    int64_t acrossFrom = vertical ? graph.y : graph.x;
+    int64_t acrossTo = acrossFrom;
+    int64_t reach = 0;
+    if (IsBarStyle(graph.style)) {
+        if (graph.barImage == nullptr || graph.barImage->empty()) return Rect{};
+        size = vertical ? graph.barImage->width : graph.barImage->height;
+        acrossTo += vertical ? graph.barImage->height : graph.barImage->width;
+        first = vertical ? graph.x : graph.y;
+        step = size + graph.offset;
+        if (ReversedPlacement(graph.style, graph.scroll)) {
+            first += static_cast<int64_t>(c) * graph.offset + (c - 1) * size;
+            step = -step;
+        }
+    } else {
+        size = 1;
+        const int64_t spacing = static_cast<int64_t>(graph.offset) + 1;
+        first = vertical ? graph.x : graph.y;
+        step = spacing;
+        if (ReversedPlacement(graph.style, graph.scroll)) {
+            first += spacing * c - 2;
+            step = -step;
+        }
+        acrossFrom += std::min(0, graph.range - 1);
+        acrossTo += std::max(0, graph.range - 1) + 1;
+        // Joins may reach five pen widths out (the miter limit), caps two,
+        // and smoothing a pixel beyond.
+        reach = static_cast<int64_t>(std::ceil(5.0 * std::clamp(graph.pen.width, 1.0f, 1e6f))) + 3;
+    }
+    const int64_t last = first + step * (c - 1);
+    const int64_t alongFrom = std::min(first, last) - reach;
+    const int64_t alongTo = std::max(first, last) + size + reach;
+    return vertical ? ClampedRect(alongFrom, acrossFrom - reach, alongTo, acrossTo + reach)
+                    : ClampedRect(acrossFrom - reach, alongFrom, acrossTo + reach, alongTo);
 }
 
 void DrawGraph(BackBuffer& buffer, const GraphElement& graph, const MetricStore& store,

@@ -34,6 +34,10 @@ int DrawLineGraph(Canvas& canvas, int y, int x, GraphStyle style, GraphDirection
                   const GraphValues& values, int count, const Pen& pen, int range, int offset,
                   GraphScroll scroll, int reverse);
 
+// Every pixel the graph may change whatever its values: the bars' places, or
+// the line's band with room for its pen. Empty when it draws nothing.
+Rect GraphBounds(const GraphElement& graph);
+
 void DrawGraph(BackBuffer& buffer, const GraphElement& graph, const MetricStore& store,
                int maxNetSpeedMode);
 

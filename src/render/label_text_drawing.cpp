@@ -2,7 +2,6 @@
 
 #include "render/label_content.h"
 #include "base/utf8_text.h"
-#include "render/text_shortening.h"
 
 namespace ostrel {
 namespace {
@@ -33,16 +32,24 @@ int AlignedLeft(LabelAlignment alignment, int x, int width) {
     return x;
 }
 
+PlacedText PlaceLabelText(Canvas& canvas, LabelQuality quality, LabelAlignment alignment, int x,
+                          int widthLimit, std::string_view text, const Font& font) {
+    canvas.SetTextRenderingHint(HintFor(quality));
+    PlacedText placed;
+    placed.fitted = ShortenToWidth(
+        Utf8Prefix(text, kLabelTextMaxBytes), widthLimit,
+        [&](std::string_view t) { return static_cast<int>(canvas.MeasureText(font, t)); });
+    placed.left = AlignedLeft(alignment, x, placed.fitted.width);
+    return placed;
+}
+
 int DrawLabelText(Canvas& canvas, const SolidBrush& brush, LabelQuality quality,
                   LabelAlignment alignment, int x, int y, int widthLimit, std::string_view text,
                   const Font* font) {
     if (font == nullptr) return 0;
-    canvas.SetTextRenderingHint(HintFor(quality));
-    const FittedText fitted = ShortenToWidth(
-        Utf8Prefix(text, kLabelTextMaxBytes), widthLimit,
-        [&](std::string_view t) { return static_cast<int>(canvas.MeasureText(*font, t)); });
-    const int left = AlignedLeft(alignment, x, fitted.width);
-    canvas.DrawText(*font, brush, fitted.text, static_cast<float>(left), static_cast<float>(y));
+    const PlacedText placed = PlaceLabelText(canvas, quality, alignment, x, widthLimit, text, *font);
+    canvas.DrawText(*font, brush, placed.fitted.text, static_cast<float>(placed.left),
+                    static_cast<float>(y));
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "render/picture_painter.h"
 
 #include "render/metric_series.h"
+#include "render/rect_ops.h"
 #include "skin/element_rules.h"
 
 namespace ostrel {
@@ -170,6 +171,16 @@ int DrawPictureCellKeyed(Surface& frame, int count, const Surface* strip, int x,
 }
 
 uint32_t ColorRefToArgb(int colour) { return MakeArgb(colour, 255); }
+
+Rect PictureBounds(const PictureElement& picture) {
+    Rect from;
+    if (picture.image == nullptr || !FrameRect(*picture.image, picture.pictureCount, 0,
+                                               picture.direction, from)) {
+        return Rect{};
+    }
+    return ClampedRect(picture.x, picture.y, int64_t{picture.x} + from.width(),
+                       int64_t{picture.y} + from.height());
+}
 
 void DrawPicture(Surface& frame, const PictureElement& picture, const MetricStore& store,
                  int32_t tickCounter, int maxNetSpeedMode) {

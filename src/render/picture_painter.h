@@ -34,6 +34,9 @@ int DrawPictureCellKeyed(Surface& frame, int count, const Surface* strip, int x,
 // Opaque 0xAARRGGBB of a colour value (red in the low byte).
 uint32_t ColorRefToArgb(int colour);
 
+// Every pixel the picture may change: one frame of its strip at its place.
+Rect PictureBounds(const PictureElement& picture);
+
 // Draws the frame the picture shows now, unless it blinks off.
 void DrawPicture(Surface& frame, const PictureElement& picture, const MetricStore& store,
                  int32_t tickCounter, int maxNetSpeedMode);

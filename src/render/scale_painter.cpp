@@ -1,8 +1,21 @@
 #include "render/scale_painter.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "base/matrix.h"
+#include "render/rect_ops.h"
 
 namespace ostrel {
+
+Rect ScaleBounds(const ScaleElement& scale) {
+    if (scale.points < 1) return Rect{};
+    // Each mark lies within half a size beside and four sizes along its
+    // radius, which the marks' turns sweep about the centre.
+    const int64_t size = std::abs(int64_t{scale.size});
+    const int64_t r = std::abs(int64_t{scale.radius}) + 6 * size + 3;
+    return ClampedRect(scale.x - r, scale.y - r, scale.x + r + 1, scale.y + r + 1);
+}
 
 int DrawScale(Canvas& canvas, int x, int y, int radius, ScaleStyle style, int points, int size,
               const SolidBrush& brush) {

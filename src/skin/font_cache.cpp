@@ -1,5 +1,7 @@
 #include "skin/font_cache.h"
 
+#include <algorithm>
+
 #include "base/utf8_text.h"
 #include "skin/skin_document.h"
 
@@ -45,6 +47,7 @@ const SkinFont* GetSkinFont(FontCache& cache, FontProvider& provider, std::strin
     font->status = made.status;
     font->match = made.match;
     font->usedFace = std::move(made.usedFace);
+    font->emPixelsAtMost = std::max(emSize, static_cast<float>(size)) * 96.0f / 72.0f;
     cache.entries.push_back(
         FontCacheEntry{std::string(storedFace), size, bold, italic, underline, std::move(font)});
     return cache.entries.back().font.get();

@@ -16,6 +16,10 @@ struct SkinFont {
     FontStatus status = FontStatus::Ok;
     FontFaceMatch match = FontFaceMatch::Named;
     std::string usedFace;
+    // The most canvas pixels its em takes: the em size is the skin's size
+    // in points at 96 dots per inch, or what the provider was asked for
+    // where the screen's resolution is below that.
+    float emPixelsAtMost = 0;
 };
 
 struct FontCacheEntry {

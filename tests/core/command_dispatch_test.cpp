@@ -406,7 +406,10 @@ TEST(DispatchCommand, AnInterfaceWhoseSlotWasGivenAwayIsOnlyRedrawn) {
     k.state.store->interfaces[9].macText.clear();  // gone altogether
     k.Run(CmdToggleInterface + 0);
     EXPECT_EQ(k.state.store->interfaces[9].selected, 1);
-    EXPECT_EQ(k.Pushes(), 2);
+    // The first redraw sends the whole frame; the second changes nothing on
+    // it and sends nothing, where a skin activated again would send it whole.
+    EXPECT_EQ(k.Pushes(), 1);
+    EXPECT_EQ(k.fakes.window.count(WindowCall::PushFrameArea), 0);
 }
 
 TEST(DispatchCommand, NothingIsComposedWhileMinimised) {

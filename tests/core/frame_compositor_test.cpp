@@ -157,18 +157,22 @@ TEST_F(ComposedSkin, AButtonsOnlyFrameSendsOnlyTheButtonsAreaWhileTheAlphaHolds)
     edge.y = 4;
     skin.buttons.push_back(edge);
     BuildDrawOrder(skin);
+    const Rect buttons{3, 2, 12, 6};
+    const Rect whole{0, 0, 12, 6};
     const struct {
         ComposeMode mode;
         int transparency;
         bool pushSucceeds;
         test::WindowCall expected;
+        Rect area;  // of a PushFrameArea that succeeds
     } steps[] = {
-        {ComposeMode::ButtonsOnly, 0, true, test::WindowCall::PushFrame},  // nothing pushed yet
-        {ComposeMode::ButtonsOnly, 0, true, test::WindowCall::PushFrameArea},
-        {ComposeMode::Full, 0, true, test::WindowCall::PushFrame},
-        {ComposeMode::ButtonsOnly, 50, true, test::WindowCall::PushFrame},  // a new alpha
-        {ComposeMode::ButtonsOnly, 50, false, test::WindowCall::PushFrameArea},
-        {ComposeMode::ButtonsOnly, 50, true, test::WindowCall::PushFrame},  // the last one failed
+        {ComposeMode::ButtonsOnly, 0, true, test::WindowCall::PushFrame, {}},  // nothing pushed yet
+        {ComposeMode::ButtonsOnly, 0, true, test::WindowCall::PushFrameArea, buttons},
+        // A full frame sends what it drew again: all of it the first time.
+        {ComposeMode::Full, 0, true, test::WindowCall::PushFrameArea, whole},
+        {ComposeMode::ButtonsOnly, 50, true, test::WindowCall::PushFrame, {}},  // a new alpha
+        {ComposeMode::ButtonsOnly, 50, false, test::WindowCall::PushFrameArea, {}},
+        {ComposeMode::ButtonsOnly, 50, true, test::WindowCall::PushFrame, {}},  // the last one failed
     };
     for (const auto& step : steps) {
         request.transparency = step.transparency;
@@ -176,11 +180,27 @@ TEST_F(ComposedSkin, AButtonsOnlyFrameSendsOnlyTheButtonsAreaWhileTheAlphaHolds)
         Compose(step.mode);
         ASSERT_FALSE(window.calls.empty());
         EXPECT_EQ(window.calls.back(), step.expected) << &step - steps;
+        if (step.expected != test::WindowCall::PushFrameArea || !step.pushSucceeds) continue;
+        EXPECT_EQ(window.lastArea.left, step.area.left) << &step - steps;
+        EXPECT_EQ(window.lastArea.top, step.area.top) << &step - steps;
+        EXPECT_EQ(window.lastArea.right, step.area.right) << &step - steps;
+        EXPECT_EQ(window.lastArea.bottom, step.area.bottom) << &step - steps;
     }
-    EXPECT_EQ(window.lastArea.left, 3);
-    EXPECT_EQ(window.lastArea.top, 2);
-    EXPECT_EQ(window.lastArea.right, 12);
-    EXPECT_EQ(window.lastArea.bottom, 6);
+}
+
+// A full frame whose values did not change draws nothing again and sends
+// nothing; one whose clock hand moved sends only the hand's part.
+TEST_F(ComposedSkin, AFullFrameSendsOnlyWhatChanged) {
+    Compose(ComposeMode::Full);
+    ASSERT_EQ(window.count(test::WindowCall::PushFrame), 1);
+    const std::size_t drawn = canvas->calls.size();
+    Compose(ComposeMode::Full);
+    EXPECT_EQ(window.calls.size(), 1u);
+    EXPECT_EQ(canvas->calls.size(), drawn);
+    store->localTime.second = static_cast<uint16_t>((store->localTime.second + 7) % 60);
+    Compose(ComposeMode::Full);
+    ASSERT_EQ(window.count(test::WindowCall::PushFrameArea), 1);
+    EXPECT_GT(canvas->calls.size(), drawn);
 }
 
 TEST_F(ComposedSkin, NothingIsComposedOrPushedWhileMinimisedOrWithoutASkin) {

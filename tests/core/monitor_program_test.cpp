@@ -476,15 +476,18 @@ TEST(MonitorProgram, TheLeftButtonDragsOutsideTheSkinButtonsAndClicksThem) {
 }
 
 TEST(MonitorProgram, TheSamplingTimerAdvancesTheTickAndRedrawsOnItsCycle) {
+    // A full frame whose values did not change sends nothing, so the frames
+    // composed are counted where they are measured.
     Program p;
+    p.state.costs.enabled = true;
     ASSERT_EQ(p.Run(), 0);
-    const int pushes = p.fakes.window.count(WindowCall::PushFrame);
+    const std::size_t frames = p.state.costs.fullFrame.Count();
     const int32_t tick = p.state.tick.TickCounter;
     ASSERT_EQ(p.timers.Fire(SamplingTimer), 1);
     EXPECT_EQ(p.state.tick.TickCounter, tick + 1);
-    EXPECT_EQ(p.fakes.window.count(WindowCall::PushFrame), pushes + 1);
+    EXPECT_EQ(p.state.costs.fullFrame.Count(), frames + 1);
     p.timers.Fire(UiTimer);
-    EXPECT_EQ(p.fakes.window.count(WindowCall::PushFrame), pushes + 1);
+    EXPECT_EQ(p.state.costs.fullFrame.Count(), frames + 1);
 }
 
 TEST(MonitorProgram, MeasuresTicksAndFramesOnlyWhenAsked) {

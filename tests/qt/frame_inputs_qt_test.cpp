@@ -1,11 +1,13 @@
-// A full frame whose inputs are those of the pixels the back buffer holds is
-// not drawn again. Every shipped skin is composed through random sequences of
-// values both ways, skipping and always drawing everything, and every frame
-// must be the same to the pixel.
+// A full frame draws again only the elements whose inputs changed since the
+// pixels the back buffer holds, and what overlaps them. Every shipped skin is
+// composed through random sequences of values both ways, drawing only what
+// changed and always drawing everything, and every frame must be the same to
+// the pixel. Each element's bounds must hold every pixel it draws.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -17,7 +19,12 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_font_provider.h"
 #include "platform/qt/qt_image_decoder.h"
+#include "render/element_painting.h"
 #include "render/frame_compositor.h"
+#include "render/frame_inputs.h"
+#include "render/label_painter.h"
+#include "render/label_text_drawing.h"
+#include "skin/font_cache.h"
 #include "skin/element_loaders.h"
 #include "skin/skin_document.h"
 
@@ -145,47 +152,170 @@ struct BuiltSkin {
     std::unique_ptr<Skin> skin;
 };
 
-TEST(FrameInputs, FramesThatSkipUnchangedInputsAreThoseDrawnInFull) {
+TEST(FrameInputs, FramesThatDrawOnlyWhatChangedAreThoseDrawnInFull) {
     const std::vector<std::string> skins = ShippedSkinFiles();
     ASSERT_FALSE(skins.empty());
+    int partFrames = 0;
     for (const std::string& ini : skins) {
         BuiltSkin built(ini);
         ASSERT_NE(built.skin, nullptr) << ini;
         Skin& skin = *built.skin;
         QtCanvasFactory canvases;
-        BackBuffer skipping;
+        BackBuffer changed;
         BackBuffer always;
-        ASSERT_EQ(CreateBackBuffer(skipping, skin.background.image, canvases), 1) << ini;
+        ASSERT_EQ(CreateBackBuffer(changed, skin.background.image, canvases), 1) << ini;
         ASSERT_EQ(CreateBackBuffer(always, skin.background.image, canvases), 1) << ini;
         auto store = std::make_unique<MetricStore>();
         StartValues(*store);
         std::mt19937 random(2026);
         int32_t tick = 0;
         int kept = 0;
-        int drawn = 0;
-        for (int frame = 0; frame < 150; ++frame) {
+        int some = 0;
+        int whole = 0;
+        const Rect frameRect{0, 0, changed.frame.width, changed.frame.height};
+        for (int frame = 0; frame < 200; ++frame) {
             NextValues(random, *store, tick);
-            const uint64_t before = skipping.drawnInputs;
-            const bool known = skipping.drawnInputsKnown;
             // Now and then a button changes its look between two full frames.
             if (!skin.buttons.empty() && random() % 4 == 0) {
                 ButtonElement& button = skin.buttons[random() % skin.buttons.size()];
                 button.state = static_cast<ButtonState>(random() % 3);
-                DrawFrame(skipping, skin, *store, tick, skin.config.cycle, ComposeMode::ButtonsOnly);
+                DrawFrame(changed, skin, *store, tick, skin.config.cycle, ComposeMode::ButtonsOnly);
                 DrawFrame(always, skin, *store, tick, skin.config.cycle, ComposeMode::ButtonsOnly);
             }
-            DrawFrame(skipping, skin, *store, tick, skin.config.cycle, ComposeMode::Full);
-            always.drawnInputsKnown = false;
+            const std::vector<uint32_t> before = changed.frame.pixels;
+            const FrameDamage damage =
+                DrawFrame(changed, skin, *store, tick, skin.config.cycle, ComposeMode::Full);
+            always.drawnKnown = false;
             DrawFrame(always, skin, *store, tick, skin.config.cycle, ComposeMode::Full);
-            (known && skipping.drawnInputs == before ? kept : drawn) += 1;
-            ASSERT_EQ(skipping.frame.pixels, always.frame.pixels) << ini << " frame " << frame;
+            ASSERT_EQ(changed.frame.pixels, always.frame.pixels) << ini << " frame " << frame;
+            // Outside the damage nothing changed: the push may send only it.
+            for (int y = 0; y < frameRect.bottom; ++y) {
+                for (int x = 0; x < frameRect.right; ++x) {
+                    const bool inside = x >= damage.area.left && x < damage.area.right &&
+                                        y >= damage.area.top && y < damage.area.bottom;
+                    const size_t at = static_cast<size_t>(y) * frameRect.right + x;
+                    if (!inside && before[at] != changed.frame.pixels[at]) {
+                        FAIL() << ini << " frame " << frame << ": pixel " << x << "," << y
+                               << " changed outside the damage";
+                    }
+                }
+            }
+            if (damage.whole) {
+                ++whole;
+            } else {
+                (damage.drawnElements == 0 ? kept : some) += 1;
+            }
         }
-        // Both ways were taken, so the comparison holds for each.
+        // Every way was taken, so the comparison holds for each. A clock's
+        // moving hand damages most of its dial, which is drawn whole.
         EXPECT_GT(kept, 10) << ini;
-        EXPECT_GT(drawn, 10) << ini;
-        ReleaseBackBuffer(skipping);
+        EXPECT_GT(whole, 0) << ini;
+        if (skin.clocks.empty()) EXPECT_GT(some, 10) << ini;
+        partFrames += some;
+        ReleaseBackBuffer(changed);
         ReleaseBackBuffer(always);
     }
+    EXPECT_GT(partFrames, 100);
+}
+
+constexpr uint32_t kUntouched = 0x80402010u;
+
+// The first pixel outside `bounds` that is not kUntouched, as "x,y", or "".
+std::string TouchedOutside(const Surface& frame, const Rect& bounds) {
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const bool inside =
+                x >= bounds.left && x < bounds.right && y >= bounds.top && y < bounds.bottom;
+            if (!inside && frame.at(x, y) != kUntouched) {
+                return std::to_string(x) + "," + std::to_string(y);
+            }
+        }
+    }
+    return "";
+}
+
+TEST(FrameInputs, EveryElementDrawsInsideItsBounds) {
+    for (const std::string& ini : ShippedSkinFiles()) {
+        BuiltSkin built(ini);
+        ASSERT_NE(built.skin, nullptr) << ini;
+        const Skin& skin = *built.skin;
+        QtCanvasFactory canvases;
+        BackBuffer buffer;
+        ASSERT_EQ(CreateBackBuffer(buffer, skin.background.image, canvases), 1) << ini;
+        auto store = std::make_unique<MetricStore>();
+        StartValues(*store);
+        std::mt19937 random(7);
+        int32_t tick = 0;
+        std::string text;
+        GraphValues values;
+        int checked = 0;
+        for (int round = 0; round < 25; ++round) {
+            NextValues(random, *store, tick);
+            for (const ElementHeader* element : skin.drawOrder) {
+                if (!ReadElementInputs(*element, skin, *store, tick, text, values).draws) continue;
+                const Rect bounds = ElementBounds(*element, *buffer.canvas, text);
+                std::fill(buffer.frame.pixels.begin(), buffer.frame.pixels.end(), kUntouched);
+                DrawElement(buffer, *element, skin, *store, tick);
+                ASSERT_EQ(TouchedOutside(buffer.frame, bounds), "")
+                    << ini << " element " << static_cast<int>(element->kind) << " at round "
+                    << round;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0) << ini;
+        ReleaseBackBuffer(buffer);
+    }
+}
+
+// Texts whose glyphs reach far: accents above, descenders, arrows and
+// scripts drawn in fallback faces, wide capitals, in italic and large sizes;
+// each aligned every way and drawn with and without smoothing, which text
+// must not depend on (a label drawn again after a line graph finds the
+// canvas smoothing where the whole frame's first label did not).
+TEST(FrameInputs, LabelTextStaysInsideItsBoundsWhateverTheSmoothing) {
+    QtFontProvider fonts;
+    FontCache cache;
+    QtCanvasFactory canvases;
+    Surface frame(400, 240);
+    std::unique_ptr<Canvas> canvas = canvases.CreateCanvas(frame);
+    ASSERT_NE(canvas, nullptr);
+    const char* texts[] = {"\xc3\x85gjpq \xc3\x89\xc3\x91", "WWWW MMM", "\xe2\x86\x93 1.2 MB/s \xe2\x86\x91",
+                           "\xd1\x84\xd1\x8b\xd0\xb9 \xe6\xbc\xa2\xe5\xad\x97", "fff///|||", "1"};
+    for (int size : {6, 9, 22, 60}) {
+        for (int italic : {0, 1}) {
+            LabelElement label;
+            label.font = GetSkinFont(cache, fonts, "DejaVu Sans", size, 1, italic, 0);
+            ASSERT_NE(label.font, nullptr);
+            ASSERT_NE(label.font->font, nullptr);
+            label.brush = SolidBrush{0xFFFFFFFFu};
+            label.quality = LabelQuality::Antialiased;
+            label.x = 200;
+            label.y = 80;
+            for (LabelAlignment alignment :
+                 {LabelAlignment::Left, LabelAlignment::Right, LabelAlignment::Center}) {
+                label.alignment = alignment;
+                for (const char* text : texts) {
+                    label.format = text;
+                    const Rect bounds = LabelBounds(label, text, *canvas);
+                    std::vector<uint32_t> smoothed;
+                    for (SmoothingMode mode : {SmoothingMode::AntiAlias, SmoothingMode::Default}) {
+                        std::fill(frame.pixels.begin(), frame.pixels.end(), kUntouched);
+                        canvas->SetSmoothingMode(mode);
+                        DrawLabelText(*canvas, label.brush, label.quality, label.alignment,
+                                      label.x, label.y, 0, text, label.font->font.get());
+                        EXPECT_EQ(TouchedOutside(frame, bounds), "")
+                            << text << " size " << size << " italic " << italic;
+                        if (smoothed.empty()) {
+                            smoothed = frame.pixels;
+                        } else {
+                            EXPECT_EQ(frame.pixels, smoothed) << text << " size " << size;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    canvas.reset();
 }
 
 }  // namespace
