@@ -1,8 +1,9 @@
 // Frame composition on the real canvas, for the golden fixture skin and every
 // skin file shipped in skin/, with every history full: the frame of a sampling
 // tick that redraws, drawing again only what changed (BM_Redraw), the same
-// frame drawn whole from its background (BM_FullFrame), and the buttons-only
-// frame of the UI poll. Each frame the histories move on by one and the clock
+// with only the processor and network values and the clock moving, as on an
+// idle desktop (BM_IdleRedraw), the frame drawn whole from its background
+// (BM_FullFrame), and the buttons-only frame of the UI poll. Each frame the histories move on by one and the clock
 // by a second, as between two redraws, so graphs and labels change as they do
 // on screen while captions, names and totals stay. Besides the time it
 // reports the heap allocations per frame and the elements drawn. The
@@ -105,11 +106,13 @@ struct ComposedSkin {
     FrameDamage Compose(ComposeMode mode) {
         return DrawFrame(buffer, *skin, *store, 2, skin->config.cycle, mode);
     }
-    // What the samplers change between two redraws.
-    void NextValues() {
+    // What the samplers change between two redraws: with `idle`, as on an
+    // idle desktop, only the processor and network histories and the clock
+    // (memory, swap and the drives stay); otherwise the memory's too.
+    void NextValues(bool idle = false) {
         MetricStore& s = *store;
         s.cpuHistoryIndex = NextHistoryIndex(s.cpuHistoryIndex);
-        s.memoryHistoryIndex = NextHistoryIndex(s.memoryHistoryIndex);
+        if (!idle) s.memoryHistoryIndex = NextHistoryIndex(s.memoryHistoryIndex);
         for (ProcessorCounter& counter : s.processorCounters) {
             counter.historyIndex = NextHistoryIndex(counter.historyIndex);
         }
@@ -130,7 +133,7 @@ struct ComposedSkin {
 };
 
 // How a frame is drawn: whole forgets what the pixels hold first.
-enum class Drawing { Changed, Whole, ButtonsOnly };
+enum class Drawing { Changed, Idle, Whole, ButtonsOnly };
 
 void Frame(benchmark::State& state, const fs::path& ini, Drawing drawing) {
     const ComposeMode mode = drawing == Drawing::ButtonsOnly ? ComposeMode::ButtonsOnly
@@ -150,7 +153,7 @@ void Frame(benchmark::State& state, const fs::path& ini, Drawing drawing) {
     long drawn = 0;
     ResetAllocationCount();
     for (auto _ : state) {
-        composed.NextValues();
+        composed.NextValues(drawing == Drawing::Idle);
         if (drawing == Drawing::Whole) composed.buffer.drawnKnown = false;
         StartCountingAllocations();
         drawn += composed.Compose(mode).drawnElements;
@@ -213,6 +216,9 @@ int RegisterFrames() {
         const std::string label = SkinLabel(ini);
         benchmark::RegisterBenchmark(("BM_Redraw/" + label).c_str(), [ini](benchmark::State& state) {
             Frame(state, ini, Drawing::Changed);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_IdleRedraw/" + label).c_str(), [ini](benchmark::State& state) {
+            Frame(state, ini, Drawing::Idle);
         })->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_FullFrame/" + label).c_str(), [ini](benchmark::State& state) {
             Frame(state, ini, Drawing::Whole);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -39,10 +40,15 @@ struct BackBuffer {
     // The state each button of the drawing order was last drawn in, -1 where
     // it is not known.
     std::vector<int> buttonStates;
-    // Room a full frame reuses: its damaged rectangles, the pixels kept aside
-    // around one while it is drawn again, a label's text.
+    // Room a full frame reuses: its damaged rectangles, the elements reaching
+    // into them, the rectangles around those whose pixels are kept aside
+    // while they are drawn again, and those pixels, one row's damaged spans,
+    // a label's text.
     std::vector<Rect> damage;
+    std::vector<uint8_t> reaching;
+    std::vector<Rect> kept;
     std::vector<uint32_t> saved;
+    std::vector<std::pair<int, int>> spans;
     std::string text;
 };
 

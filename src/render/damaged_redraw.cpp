@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "render/element_painting.h"
 #include "render/frame_inputs.h"
@@ -17,63 +18,87 @@ constexpr int64_t kWholeFrameShareDenominator = 2;
 
 Rect FrameRect(const Surface& frame) { return Rect{0, 0, frame.width, frame.height}; }
 
-// The pixels of `extent` go aside, then come back everywhere but `kept`.
+bool OverlapsAny(const Rect& r, const std::vector<Rect>& rects) {
+    for (const Rect& other : rects) {
+        if (RectsOverlap(r, other)) return true;
+    }
+    return false;
+}
+
+// The pixels of some rectangles go aside, then come back wherever no damaged
+// rectangle reaches.
 class KeptAside {
 public:
-    KeptAside(std::vector<uint32_t>& room, Surface& frame, const Rect& extent)
-        : room_(room), frame_(frame), extent_(extent) {
-        room_.resize(static_cast<std::size_t>(RectArea(extent)));
-        for (int y = extent.top; y < extent.bottom; ++y) {
-            const uint32_t* from = frame.row(y) + extent.left;
-            std::copy(from, from + extent.width(), Row(y));
+    KeptAside(BackBuffer& buffer, const std::vector<Rect>& kept)
+        : buffer_(buffer), kept_(kept) {
+        std::size_t total = 0;
+        for (const Rect& r : kept) total += static_cast<std::size_t>(RectArea(r));
+        buffer.saved.resize(total);
+        uint32_t* to = buffer.saved.data();
+        for (const Rect& r : kept) {
+            for (int y = r.top; y < r.bottom; ++y) {
+                const uint32_t* from = buffer.frame.row(y) + r.left;
+                to = std::copy(from, from + r.width(), to);
+            }
         }
     }
 
-    void RestoreAround(const Rect& drawn) {
-        Restore(Rect{extent_.left, extent_.top, extent_.right, drawn.top});
-        Restore(Rect{extent_.left, drawn.bottom, extent_.right, extent_.bottom});
-        Restore(Rect{extent_.left, drawn.top, drawn.left, drawn.bottom});
-        Restore(Rect{drawn.right, drawn.top, extent_.right, drawn.bottom});
+    void RestoreOutside(const std::vector<Rect>& damaged) {
+        const uint32_t* from = buffer_.saved.data();
+        std::vector<std::pair<int, int>>& spans = buffer_.spans;
+        for (const Rect& r : kept_) {
+            for (int y = r.top; y < r.bottom; ++y, from += r.width()) {
+                // The parts of this row the damage covers, left to right.
+                spans.clear();
+                for (const Rect& d : damaged) {
+                    if (y < d.top || y >= d.bottom) continue;
+                    const int left = std::max(d.left, r.left);
+                    const int right = std::min(d.right, r.right);
+                    if (left < right) spans.emplace_back(left, right);
+                }
+                std::sort(spans.begin(), spans.end());
+                uint32_t* row = buffer_.frame.row(y);
+                int x = r.left;
+                for (const auto& [left, right] : spans) {
+                    if (left > x) std::copy(from + (x - r.left), from + (left - r.left), row + x);
+                    x = std::max(x, right);
+                }
+                if (x < r.right) std::copy(from + (x - r.left), from + r.width(), row + x);
+            }
+        }
     }
 
 private:
-    uint32_t* Row(int y) {
-        return room_.data() + static_cast<std::ptrdiff_t>(y - extent_.top) * extent_.width();
-    }
-    void Restore(const Rect& area) {
-        if (IsEmptyRect(area)) return;
-        for (int y = area.top; y < area.bottom; ++y) {
-            const uint32_t* from = Row(y) + (area.left - extent_.left);
-            std::copy(from, from + area.width(), frame_.row(y) + area.left);
-        }
-    }
-
-    std::vector<uint32_t>& room_;
-    Surface& frame_;
-    Rect extent_;
+    BackBuffer& buffer_;
+    const std::vector<Rect>& kept_;
 };
 
-// Draws `damaged` again from the background: every element reaching into it,
-// in drawing order, then puts back what they drew outside it.
-int RedrawRect(BackBuffer& buffer, const Skin& skin, const MetricStore& store,
-               int32_t tickCounter, const Rect& damaged) {
+// Draws the damaged rectangles again from the background: every element
+// reaching into one of them, once, in drawing order, then puts back what
+// they drew outside them.
+int RedrawDamage(BackBuffer& buffer, const Skin& skin, const MetricStore& store,
+                 int32_t tickCounter) {
     const std::vector<const ElementHeader*>& order = skin.drawOrder;
-    Rect extent = damaged;
+    const std::vector<Rect>& damaged = buffer.damage;
+    buffer.reaching.assign(order.size(), 0);
+    buffer.kept.clear();
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (RectsOverlap(buffer.drawn[i].bounds, damaged)) {
-            extent = UniteRects(extent, buffer.drawn[i].bounds);
-        }
+        if (!OverlapsAny(buffer.drawn[i].bounds, damaged)) continue;
+        buffer.reaching[i] = 1;
+        buffer.kept.push_back(buffer.drawn[i].bounds);
     }
-    extent = IntersectRects(extent, FrameRect(buffer.frame));
-    KeptAside kept(buffer.saved, buffer.frame, extent);
-    CopySurface(buffer.frame, Point{damaged.left, damaged.top}, *skin.background.image, damaged);
+    SimplifyDamage(buffer.kept);
+    KeptAside kept(buffer, buffer.kept);
+    for (const Rect& d : damaged) {
+        CopySurface(buffer.frame, Point{d.left, d.top}, *skin.background.image, d);
+    }
     int drawnElements = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (!RectsOverlap(buffer.drawn[i].bounds, damaged)) continue;
+        if (!buffer.reaching[i]) continue;
         DrawElement(buffer, *order[i], skin, store, tickCounter);
         ++drawnElements;
     }
-    kept.RestoreAround(damaged);
+    kept.RestoreOutside(damaged);
     return drawnElements;
 }
 
@@ -91,17 +116,19 @@ FrameDamage DrawEverything(BackBuffer& buffer, const Skin& skin, const MetricSto
 
 }  // namespace
 
-void MergeOverlappingRects(std::vector<Rect>& rects) {
+void SimplifyDamage(std::vector<Rect>& rects) {
     std::erase_if(rects, [](const Rect& r) { return IsEmptyRect(r); });
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                if (!RectsOverlap(rects[i], rects[j])) continue;
-                rects[i] = UniteRects(rects[i], rects[j]);
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (std::size_t i = 0; i < rects.size() && !changed; ++i) {
+            for (std::size_t j = 0; j < rects.size(); ++j) {
+                if (i == j || !RectsOverlap(rects[i], rects[j])) continue;
+                const Rect united = UniteRects(rects[i], rects[j]);
+                if (RectArea(united) > RectArea(rects[i]) + RectArea(rects[j])) continue;
+                rects[i] = united;
                 rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                merged = true;
+                changed = true;
                 break;
             }
         }
@@ -152,17 +179,15 @@ FrameDamage DrawChangedElements(BackBuffer& buffer, const Skin& skin, const Metr
     buffer.drawnKnown = true;
     buffer.drawnBackgroundOnly = false;
     if (whole) return DrawEverything(buffer, skin, store, tickCounter);
-    MergeOverlappingRects(buffer.damage);
+    SimplifyDamage(buffer.damage);
     int64_t damagedArea = 0;
     for (const Rect& r : buffer.damage) damagedArea += RectArea(r);
     if (damagedArea * kWholeFrameShareDenominator > RectArea(frameRect) * kWholeFrameShareNumerator) {
         return DrawEverything(buffer, skin, store, tickCounter);
     }
     FrameDamage damage;
-    for (const Rect& damaged : buffer.damage) {
-        damage.drawnElements += RedrawRect(buffer, skin, store, tickCounter, damaged);
-        damage.area = UniteRects(damage.area, damaged);
-    }
+    damage.drawnElements = RedrawDamage(buffer, skin, store, tickCounter);
+    for (const Rect& damaged : buffer.damage) damage.area = UniteRects(damage.area, damaged);
     return damage;
 }
 

@@ -17,16 +17,18 @@ struct FrameDamage {
     bool whole = false;
 };
 
-// Merges the rectangles that overlap until none does, so that each pixel is
-// drawn again once; empty ones are dropped.
-void MergeOverlappingRects(std::vector<Rect>& rects);
+// Fewer rectangles covering at least the same pixels, with little more:
+// empty ones go, and two that overlap become the one around both where that
+// is no larger than the two apart (one inside the other, say). Rectangles
+// may still overlap: the damage is the pixels any of them covers.
+void SimplifyDamage(std::vector<Rect>& rects);
 
 // The background and the elements of a full frame (without its buttons),
 // drawing again only what changed since the pixels were drawn. An element
 // whose inputs changed damages the rectangles it covered and covers now;
-// each damaged rectangle gets the background again and every element that
-// reaches into it, in drawing order, with the pixels around it kept as they
-// were. The pixels come out as drawing everything would make them: each
+// the damaged rectangles get the background again, then every element that
+// reaches into one of them is drawn once, in drawing order, and the pixels
+// it drew outside them are put back as they were. The pixels come out as drawing everything would make them: each
 // element covers only pixels inside its bounds, text does not depend on the
 // canvas's smoothing mode, and every painter sets the rest of the canvas
 // state it draws with. Without the state of the pixels, for a new skin or

@@ -37,7 +37,7 @@ Rect LabelBounds(const LabelElement& label, std::string_view text, Canvas& canva
     const int64_t before = em / 2 + 2;
     const int64_t left = placed.left;
     return ClampedRect(left - before, int64_t{label.y} - before,
-                       left + placed.fitted.width + em + 2, int64_t{label.y} + 2 * em + 2);
+                       left + placed.fitted.width + before, int64_t{label.y} + em * 3 / 2 + 2);
 }
 
 void DrawLabel(const LabelElement& label, const MetricStore& store, const SkinConfig& config,
