@@ -45,21 +45,23 @@ int PushFrame(MainWindow& window, const BackBuffer& buffer, uint8_t alpha) {
     return window.PushFrame(buffer.frame, alpha);
 }
 
-void ComposeFrame(MainWindow& window, BackBuffer& buffer, const Skin* skin,
-                  const MetricStore& store, const FrameRequest& request, ComposeMode mode) {
-    if (skin == nullptr || !buffer.canvas || request.minimised) return;
+FrameDamage ComposeFrame(MainWindow& window, BackBuffer& buffer, const Skin* skin,
+                         const MetricStore& store, const FrameRequest& request,
+                         ComposeMode mode) {
+    if (skin == nullptr || !buffer.canvas || request.minimised) return FrameDamage{};
     const FrameDamage damage =
         DrawFrame(buffer, *skin, store, request.tickCounter, request.redrawCycle, mode);
     const uint8_t alpha = WindowAlpha(request.transparency);
     int pushed = 0;
     if (buffer.pushedAlpha == alpha) {
         // Everything outside the damage is what the window shows already.
-        if (IsEmptyRect(damage.area)) return;
+        if (IsEmptyRect(damage.area)) return damage;
         pushed = window.PushFrameArea(buffer.frame, alpha, damage.area);
     } else {
         pushed = PushFrame(window, buffer, alpha);
     }
     buffer.pushedAlpha = pushed == 1 ? alpha : -1;
+    return damage;
 }
 
 }  // namespace ostrel

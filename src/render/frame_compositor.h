@@ -44,7 +44,10 @@ struct FrameRequest {
 // effective transparency. Without a skin or a canvas, and while minimised
 // (WinMin 1), nothing is drawn and nothing pushed. A frame with the alpha of
 // the last push sends only its damaged area, and nothing when none.
-void ComposeFrame(MainWindow& window, BackBuffer& buffer, const Skin* skin,
-                  const MetricStore& store, const FrameRequest& request, ComposeMode mode);
+// Gives what the frame drew: nothing drawn and an empty area when nothing
+// was composed.
+FrameDamage ComposeFrame(MainWindow& window, BackBuffer& buffer, const Skin* skin,
+                         const MetricStore& store, const FrameRequest& request,
+                         ComposeMode mode);
 
 }  // namespace ostrel

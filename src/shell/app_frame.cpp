@@ -6,10 +6,10 @@
 
 namespace ostrel {
 
-void ComposeAppFrame(AppState& state, AppPlatform& platform, ComposeMode mode) {
+FrameDamage ComposeAppFrame(AppState& state, AppPlatform& platform, ComposeMode mode) {
     const FrameRequest request{state.tick.TickCounter, state.tick.RedrawCycle,
                                state.tick.EffectiveTransparency, state.settings.WinMin == 1};
-    ComposeFrame(platform.window, state.active.backBuffer, state.active.skin.get(), *state.store,
+    return ComposeFrame(platform.window, state.active.backBuffer, state.active.skin.get(), *state.store,
                  request, mode);
 }
 

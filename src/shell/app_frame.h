@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/damaged_redraw.h"
 #include "shell/tick_driver.h"
 
 namespace ostrel {
@@ -10,6 +11,7 @@ struct AppState;
 // Composes the active skin's frame from the program's records and pushes it
 // to the main window with the effective transparency. Nothing happens
 // without a drawable skin or while the program is minimised.
-void ComposeAppFrame(AppState& state, AppPlatform& platform, ComposeMode mode);
+// Gives what the frame drew.
+FrameDamage ComposeAppFrame(AppState& state, AppPlatform& platform, ComposeMode mode);
 
 }  // namespace ostrel

@@ -38,9 +38,17 @@ std::string Part(const char* what, const CostSamples& samples, const char* unit)
 
 }  // namespace
 
+CostSamples& FrameCosts(LiveCosts& costs, ComposeMode mode, const FrameDamage& damage) {
+    if (mode == ComposeMode::ButtonsOnly) return costs.buttonsFrame;
+    if (damage.whole) return costs.fullFrame;
+    return damage.drawnElements > 0 ? costs.partFrame : costs.unchangedFrame;
+}
+
 std::string DescribeLiveCosts(const LiveCosts& costs) {
     return Part("sampling tick", costs.tick, "ticks") + "; " +
            Part("full frame", costs.fullFrame, "frames") + "; " +
+           Part("frame drawn in part", costs.partFrame, "frames") + "; " +
+           Part("unchanged frame", costs.unchangedFrame, "frames") + "; " +
            Part("buttons-only frame", costs.buttonsFrame, "frames");
 }
 

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "render/compose_mode.h"
+#include "render/damaged_redraw.h"
+
 namespace ostrel {
 
 // Durations of one kind of work in the running program. Holds the last
@@ -30,9 +33,14 @@ private:
 struct LiveCosts {
     bool enabled = false;
     CostSamples tick;
-    CostSamples fullFrame;
+    CostSamples fullFrame;       // drawn whole from the background
+    CostSamples partFrame;       // some elements drawn again
+    CostSamples unchangedFrame;  // a full frame that found nothing changed
     CostSamples buttonsFrame;
 };
+
+// Where a frame of this mode that drew this much is counted.
+CostSamples& FrameCosts(LiveCosts& costs, ComposeMode mode, const FrameDamage& damage);
 
 // "sampling tick: median 84 µs over 240 ticks; ..." in one line.
 std::string DescribeLiveCosts(const LiveCosts& costs);

@@ -312,11 +312,11 @@ void MonitorProgram::OpenContextMenu() {
 void MonitorProgram::ComposeFrame(ComposeMode mode) {
     ++composeCount_;
     const CostClock clock;
-    ComposeAppFrame(state_, platform_, mode);
+    const FrameDamage damage = ComposeAppFrame(state_, platform_, mode);
     if (!state_.costs.enabled) return;
     const std::chrono::nanoseconds took = clock.Elapsed();
     frameTimeInTick_ += took;
-    (mode == ComposeMode::Full ? state_.costs.fullFrame : state_.costs.buttonsFrame).Add(took);
+    FrameCosts(state_.costs, mode, damage).Add(took);
 }
 
 int MonitorProgram::UpdateButtonStates() {

@@ -36,9 +36,29 @@ TEST(LiveCosts, DescribesEachKindInMicroseconds) {
     costs.tick.Add(nanoseconds(84'400));
     costs.fullFrame.Add(nanoseconds(1'250'000));
     costs.fullFrame.Add(nanoseconds(1'350'000));
+    costs.partFrame.Add(nanoseconds(210'000));
     EXPECT_EQ(DescribeLiveCosts(costs),
               "sampling tick: median 84 µs over 1 ticks; full frame: median 1300 µs over 2 "
-              "frames; buttons-only frame: median 0 µs over 0 frames");
+              "frames; frame drawn in part: median 210 µs over 1 frames; unchanged frame: "
+              "median 0 µs over 0 frames; buttons-only frame: median 0 µs over 0 frames");
+}
+
+TEST(LiveCosts, AFrameCountsByWhatItDrew) {
+    LiveCosts costs;
+    const struct {
+        ComposeMode mode;
+        FrameDamage damage;
+        const CostSamples* counted;
+    } cases[] = {
+        {ComposeMode::Full, FrameDamage{Rect{0, 0, 9, 9}, 12, true}, &costs.fullFrame},
+        {ComposeMode::Full, FrameDamage{Rect{2, 2, 5, 5}, 3, false}, &costs.partFrame},
+        {ComposeMode::Full, FrameDamage{Rect{2, 2, 5, 5}, 0, false}, &costs.unchangedFrame},
+        {ComposeMode::Full, FrameDamage{}, &costs.unchangedFrame},
+        {ComposeMode::ButtonsOnly, FrameDamage{Rect{2, 2, 5, 5}, 0, false}, &costs.buttonsFrame},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(&FrameCosts(costs, c.mode, c.damage), c.counted) << &c - cases;
+    }
 }
 
 }  // namespace

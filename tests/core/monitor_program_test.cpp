@@ -475,19 +475,24 @@ TEST(MonitorProgram, TheLeftButtonDragsOutsideTheSkinButtonsAndClicksThem) {
     EXPECT_TRUE(p.timers.posted.empty());
 }
 
+// Full frames of every kind: drawn whole, in part, or finding nothing changed.
+std::size_t FullFrames(const LiveCosts& costs) {
+    return costs.fullFrame.Count() + costs.partFrame.Count() + costs.unchangedFrame.Count();
+}
+
 TEST(MonitorProgram, TheSamplingTimerAdvancesTheTickAndRedrawsOnItsCycle) {
     // A full frame whose values did not change sends nothing, so the frames
     // composed are counted where they are measured.
     Program p;
     p.state.costs.enabled = true;
     ASSERT_EQ(p.Run(), 0);
-    const std::size_t frames = p.state.costs.fullFrame.Count();
+    const std::size_t frames = FullFrames(p.state.costs);
     const int32_t tick = p.state.tick.TickCounter;
     ASSERT_EQ(p.timers.Fire(SamplingTimer), 1);
     EXPECT_EQ(p.state.tick.TickCounter, tick + 1);
-    EXPECT_EQ(p.state.costs.fullFrame.Count(), frames + 1);
+    EXPECT_EQ(FullFrames(p.state.costs), frames + 1);
     p.timers.Fire(UiTimer);
-    EXPECT_EQ(p.state.costs.fullFrame.Count(), frames + 1);
+    EXPECT_EQ(FullFrames(p.state.costs), frames + 1);
 }
 
 TEST(MonitorProgram, MeasuresTicksAndFramesOnlyWhenAsked) {
@@ -496,11 +501,11 @@ TEST(MonitorProgram, MeasuresTicksAndFramesOnlyWhenAsked) {
         p.state.costs.enabled = enabled;
         ASSERT_EQ(p.Run(), 0);
         const std::size_t ticks = p.state.costs.tick.Count();
-        const std::size_t frames = p.state.costs.fullFrame.Count();
+        const std::size_t frames = FullFrames(p.state.costs);
         p.timers.Fire(SamplingTimer);
         p.timers.Fire(SamplingTimer);
         EXPECT_EQ(p.state.costs.tick.Count(), enabled ? ticks + 2 : 0u);
-        EXPECT_EQ(p.state.costs.fullFrame.Count(), enabled ? frames + 2 : 0u);
+        EXPECT_EQ(FullFrames(p.state.costs), enabled ? frames + 2 : 0u);
         EXPECT_EQ(p.state.costs.buttonsFrame.Count(), 0u);
     }
 }
