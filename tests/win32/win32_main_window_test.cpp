@@ -250,6 +250,18 @@ TEST(Win32MainWindow, ClickThroughIsTheTransparentStyleAlone) {
     window.SetClickThrough(false);
     EXPECT_FALSE(window.IsClickThrough());
     EXPECT_EQ(GetWindowLongPtrW(self, GWL_EXSTYLE), on & ~static_cast<LONG_PTR>(WS_EX_TRANSPARENT));
+    // The system's hit test passes through it: what lies below is found.
+    // On top, near a corner where no other test's window opens.
+    const POINT inside{GetSystemMetrics(SM_CXSCREEN) - 50, 130};
+    ASSERT_EQ(window.Move({inside.x - 10, inside.y - 10}), 1);
+    ASSERT_EQ(window.PushFrame(Surface(20, 20, 0xFFFFFFFF), 255), 1);
+    window.SetLayer(WindowLayer::Topmost);
+    window.ShowWithoutActivation();
+    EXPECT_EQ(WindowFromPoint(inside), self);
+    window.SetClickThrough(true);
+    EXPECT_NE(WindowFromPoint(inside), self);
+    window.SetClickThrough(false);
+    EXPECT_EQ(WindowFromPoint(inside), self);
 }
 
 TEST(Win32MainWindow, MessagesBecomeEvents) {
