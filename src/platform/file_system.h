@@ -49,6 +49,14 @@ public:
     // sorted by byte value so lookups among them are repeatable. Returns 1, or 0 with
     // no names when path is not a folder that can be read.
     virtual int ListFolder(const std::string& path, std::vector<std::string>& names) const = 0;
+
+    // The separator this system's users see in paths. The program joins paths
+    // with '/', which every system here takes; a path shown to the user is
+    // written with this one (see ShownPath).
+    virtual char Separator() const { return '/'; }
 };
+
+// `path` as the user of `files`' system writes it: every '/' the given separator.
+std::string ShownPath(std::string_view path, const FileSystem& files);
 
 }  // namespace ostrel

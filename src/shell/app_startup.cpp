@@ -66,7 +66,7 @@ int InitApplication(AppState& state, AppPlatform& platform) {
         FillIn(platform.files.FileExists(paths.SettingsPath)
                    ? state.texts.Translate("settings file: %s")
                    : state.texts.Translate("settings file: %s (not there yet: defaults are used)"),
-               {paths.SettingsPath}));
+               {ShownPath(paths.SettingsPath, platform.files)}));
     LoadSettingsFile(state.settings, platform.files, paths.SettingsPath);
     state.skinSettingAtStart = state.settings.Skin;
     CopySelectionsIntoStore(state.settings, *state.store);

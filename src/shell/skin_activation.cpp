@@ -8,6 +8,7 @@
 #include "base/skin_text.h"
 #include "metrics/sensor_sampling.h"
 #include "platform/diagnostics.h"
+#include "platform/file_system.h"
 #include "platform/file_watcher.h"
 #include "platform/main_window.h"
 #include "render/back_buffer.h"
@@ -106,23 +107,26 @@ bool ActivateChosenOrDefault(AppState& state, AppPlatform& platform) {
             ? ActivateSetting(state, platform, state.settings.Skin, path)
             : MakeActive(state, platform, CommandLineSkinFile(state.paths.skinFolders, path));
     if (problem.empty()) {
-        platform.diagnostics.Found(FillIn(texts.Translate("skin: %s"), {path}));
+        platform.diagnostics.Found(
+            FillIn(texts.Translate("skin: %s"), {ShownPath(path, platform.files)}));
         return true;
     }
     platform.diagnostics.Problem(FillIn(
         texts.Translate("skin '%1$s' cannot be shown: %2$s; showing the default skin instead"),
-        {path, problem}));
+        {ShownPath(path, platform.files), problem}));
     ProgramMessageBox(platform.dialogs, texts, LoadText(texts, kTextSkinNotFound),
                       MessageIcon::Information);
     if (state.commandLineSkin.empty()) state.settings.Skin = std::string(kDefaultSkinSetting);
     state.commandLineSkin.clear();
     const std::string fallback = ActivateSetting(state, platform, kDefaultSkinSetting, path);
     if (fallback.empty()) {
-        platform.diagnostics.Found(FillIn(texts.Translate("skin: %s"), {path}));
+        platform.diagnostics.Found(
+            FillIn(texts.Translate("skin: %s"), {ShownPath(path, platform.files)}));
         return true;
     }
     platform.diagnostics.Problem(FillIn(
-        texts.Translate("the default skin '%1$s' cannot be shown either: %2$s"), {path, fallback}));
+        texts.Translate("the default skin '%1$s' cannot be shown either: %2$s"),
+        {ShownPath(path, platform.files), fallback}));
     ProgramMessageBox(platform.dialogs, texts, LoadText(texts, kTextSkinLoadFailed),
                       MessageIcon::Warning);
     return false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,22 @@ TEST(ActivateSkin, ACommandLineSkinThatFailsShowsTheDefaultAndLeavesTheSettingAl
     EXPECT_EQ(a.Messages(), std::vector<std::string>{LoadText(UiTexts(), kTextSkinNotFound)});
     ASSERT_EQ(a.fakes.diagnostics.problems.size(), 1u);
     EXPECT_NE(a.fakes.diagnostics.problems[0].find("/tmp/Broken/skin.ini"), std::string::npos);
+}
+
+TEST(ActivateSkin, SaysWhichSkinItShowsInTheSystemsOwnPathForm) {
+    Activation a;
+    a.fakes.files.separator = '\\';
+    AddSkin(a.fakes, {"Default", {200, 100}});
+    AddSkin(a.fakes, {"Broken", {0, 0}});
+    ASSERT_EQ(a.Activate("Broken/skin.ini"), 1);
+    std::string root = a.fakes.SkinRoot();
+    std::replace(root.begin(), root.end(), '/', '\\');
+    ASSERT_EQ(a.fakes.diagnostics.problems.size(), 1u);
+    EXPECT_EQ(a.fakes.diagnostics.problems[0].rfind("skin '" + root + "Broken\\skin.ini' ", 0), 0u)
+        << a.fakes.diagnostics.problems[0];
+    EXPECT_EQ(a.fakes.diagnostics.found.back(), "skin: " + root + "Default\\skin.ini");
+    // Inside, the program keeps its own form.
+    EXPECT_EQ(a.state.active.skin->iniPath, a.fakes.SkinRoot() + "Default/skin.ini");
 }
 
 TEST(ActivateSkin, KeepsTheWindowAtItsCornerOfTheWorkArea) {

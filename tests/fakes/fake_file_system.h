@@ -32,6 +32,10 @@ public:
     int ResolvePath(const std::string& path, std::string& resolved) const override;
     // Entries come from the paths in files and folders.
     int ListFolder(const std::string& path, std::vector<std::string>& names) const override;
+
+    // What the system's users write between folders ('\\' to act as Windows).
+    char separator = '/';
+    char Separator() const override { return separator; }
 };
 
 }  // namespace ostrel::test

@@ -14,6 +14,7 @@ public:
     int FileExists(const std::string& path) const override;
     int FolderExists(const std::string& path) const override;
     int ResolvePath(const std::string& path, std::string& resolved) const override;
+    char Separator() const override { return '\\'; }
     int ListFolder(const std::string& path, std::vector<std::string>& names) const override;
 };
 
