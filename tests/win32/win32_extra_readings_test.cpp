@@ -8,6 +8,7 @@
 #include "platform/win32/dxgi_adapter_memory.h"
 #include "platform/win32/pdh_disk_counters.h"
 #include "platform/win32/pdh_gpu_counters.h"
+#include "platform/win32/pdh_processor_clocks.h"
 #include "platform/win32/power_processor_clocks.h"
 #include "platform/win32/unicast_ipv6.h"
 #include "platform/win32/wlan_readings.h"
@@ -56,6 +57,23 @@ TEST(PowerProcessorClocks, GivesEachProcessorsCurrentClockOrNone) {
     EXPECT_FALSE(ClocksFromPowerRecords(unknown, mhz));
     EXPECT_TRUE(mhz.empty());
     EXPECT_FALSE(ClocksFromPowerRecords({}, mhz));
+}
+
+TEST(PdhProcessorClocks, TheRatedClockTimesThePerformanceShareInProcessorOrder) {
+    const std::vector<PdhInstanceValue> frequency = {
+        {"_Total", 3000, 0}, {"0,_Total", 3000, 0}, {"1,0", 2000, 0},
+        {"0,10", 3000, 0},   {"0,2", 3000, 0},      {"0,1", 3000, 0}, {"0,3", 0, 0},
+    };
+    const std::vector<PdhInstanceValue> performance = {
+        {"0,1", 50, 0}, {"0,2", 140, 0}, {"0,10", 100, 0}, {"1,0", 25, 0}, {"0,3", 100, 0},
+        {"_Total", 90, 0},
+    };
+    std::vector<double> mhz{7.0};
+    ASSERT_TRUE(ClocksFromPerformance(frequency, performance, mhz));
+    // 0,1 halved; 0,2 boosting; 0,10 after 0,2; group 1 last; 0,3 without a rated clock left out.
+    EXPECT_EQ(mhz, (std::vector<double>{1500.0, 4200.0, 3000.0, 500.0}));
+    EXPECT_FALSE(ClocksFromPerformance(frequency, {}, mhz));
+    EXPECT_TRUE(mhz.empty());
 }
 
 WLAN_CONNECTION_ATTRIBUTES Connection(const char* ssid, ULONG quality, ULONG txKbps) {

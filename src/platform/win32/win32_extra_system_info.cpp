@@ -11,6 +11,10 @@ int Win32ExtraSystemInfo::QuerySensors(std::vector<SensorReading>& out) {
     return 0;
 }
 
+int Win32ExtraSystemInfo::QueryProcessorClocks(std::vector<double>& mhz) {
+    return countedClocks_.Read(mhz) == 1 ? 1 : powerClocks_.Read(mhz);
+}
+
 bool Win32ExtraSystemInfo::FreshProcessList() {
     const uint64_t now = GetTickCount64();
     if (!listValid_ || now - listReadMs_ >= kListReuseMs) {

@@ -7,6 +7,7 @@
 #include "platform/win32/nt_process_list.h"
 #include "platform/win32/pdh_disk_counters.h"
 #include "platform/win32/pdh_gpu_counters.h"
+#include "platform/win32/pdh_processor_clocks.h"
 #include "platform/win32/power_processor_clocks.h"
 #include "platform/win32/wlan_client.h"
 
@@ -18,7 +19,8 @@ namespace ostrel {
 class Win32ExtraSystemInfo : public ExtraSystemInfo {
 public:
     int QuerySensors(std::vector<SensorReading>& out) override;
-    int QueryProcessorClocks(std::vector<double>& mhz) override { return clocks_.Read(mhz); }
+    // The performance counters' clocks, else the power manager's.
+    int QueryProcessorClocks(std::vector<double>& mhz) override;
     // Uptime, process and thread counts, and the damped count of threads that
     // run or wait to run as the load average.
     int QueryLoad(LoadReading& out) override;
@@ -41,7 +43,8 @@ private:
     uint64_t listReadMs_ = 0;
     DampedLoad load_;
     uint64_t loadMs_ = 0;
-    PowerProcessorClocks clocks_;
+    PdhProcessorClocks countedClocks_;
+    PowerProcessorClocks powerClocks_;
     PdhGpuCounters gpus_;
     WlanClient wlan_;
     PdhDiskCounters disks_;
