@@ -133,6 +133,35 @@ TEST(ProcReaders, LoadUptimeAndProcesses) {
     EXPECT_FALSE(ParseProcPidStat("no parentheses at all", fields));
 }
 
+// The files as this project's build machine wrote them (see the tree's NOTE).
+TEST(ProcReaders, ReadTheCapturedFilesOfAMachine) {
+    const std::string root = FixturePath("this-machine");
+    LoadReading reading;
+    ASSERT_EQ(ProcLoadReader(root).Read(reading), 1);
+    EXPECT_DOUBLE_EQ(reading.load1, 5.29);
+    EXPECT_DOUBLE_EQ(reading.load5, 8.53);
+    EXPECT_DOUBLE_EQ(reading.load15, 8.05);
+    EXPECT_EQ(reading.threads, 273u);
+    EXPECT_EQ(reading.processes, 1u);
+    EXPECT_DOUBLE_EQ(reading.uptimeSeconds, 16508.88);
+
+    std::vector<ProcessReading> list;
+    ASSERT_EQ(ProcProcessReader(root, 100, 4096).Read(list), 1);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].pid, 1);
+    EXPECT_EQ(list[0].name, "process_api");
+    EXPECT_EQ(list[0].cpuTime100ns, (1076u + 1992u) * 100000u);  // utime + stime, 10 ms ticks
+    EXPECT_EQ(list[0].startTime, 14u);
+    EXPECT_EQ(list[0].residentBytes, 3054u * 4096u);
+
+    // Loopback and link-local are not global; the unique local address is.
+    std::vector<Ipv6AddressRow> ipv6;
+    ASSERT_EQ(LinuxExtraSystemInfo(root).QueryIpv6Addresses(ipv6), 1);
+    ASSERT_EQ(ipv6.size(), 1u);
+    EXPECT_EQ(ipv6[0].ifIndex, 4u);
+    EXPECT_EQ(ipv6[0].text, "fd00::2");
+}
+
 TEST(DeviceReaders, ClocksGpusWirelessAndIpv6) {
     TempDir dir;
     WriteTree(dir, {
