@@ -15,6 +15,9 @@ namespace {
 // pixels aside and drawing rectangle by rectangle.
 constexpr int64_t kWholeFrameShareNumerator = 1;
 constexpr int64_t kWholeFrameShareDenominator = 2;
+// Nor when this share of the elements reaches into the damage.
+constexpr int kMostElementsNumerator = 3;
+constexpr int kMostElementsDenominator = 4;
 
 Rect FrameRect(const Surface& frame) { return Rect{0, 0, frame.width, frame.height}; }
 
@@ -73,20 +76,26 @@ private:
     const std::vector<Rect>& kept_;
 };
 
+// Marks the elements reaching into a damaged rectangle, keeps their bounds
+// and counts them.
+int MarkReaching(BackBuffer& buffer, const std::vector<const ElementHeader*>& order) {
+    buffer.reaching.assign(order.size(), 0);
+    buffer.kept.clear();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (!OverlapsAny(buffer.drawn[i].bounds, buffer.damage)) continue;
+        buffer.reaching[i] = 1;
+        buffer.kept.push_back(buffer.drawn[i].bounds);
+    }
+    return static_cast<int>(buffer.kept.size());
+}
+
 // Draws the damaged rectangles again from the background: every element
-// reaching into one of them, once, in drawing order, then puts back what
-// they drew outside them.
+// marked as reaching into one of them, once, in drawing order, then puts
+// back what they drew outside them.
 int RedrawDamage(BackBuffer& buffer, const Skin& skin, const MetricStore& store,
                  int32_t tickCounter) {
     const std::vector<const ElementHeader*>& order = skin.drawOrder;
     const std::vector<Rect>& damaged = buffer.damage;
-    buffer.reaching.assign(order.size(), 0);
-    buffer.kept.clear();
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (!OverlapsAny(buffer.drawn[i].bounds, damaged)) continue;
-        buffer.reaching[i] = 1;
-        buffer.kept.push_back(buffer.drawn[i].bounds);
-    }
     SimplifyDamage(buffer.kept);
     KeptAside kept(buffer, buffer.kept);
     for (const Rect& d : damaged) {
@@ -180,9 +189,18 @@ FrameDamage DrawChangedElements(BackBuffer& buffer, const Skin& skin, const Metr
     buffer.drawnBackgroundOnly = false;
     if (whole) return DrawEverything(buffer, skin, store, tickCounter);
     SimplifyDamage(buffer.damage);
+    if (buffer.damage.empty()) return FrameDamage{};
     int64_t damagedArea = 0;
     for (const Rect& r : buffer.damage) damagedArea += RectArea(r);
     if (damagedArea * kWholeFrameShareDenominator > RectArea(frameRect) * kWholeFrameShareNumerator) {
+        return DrawEverything(buffer, skin, store, tickCounter);
+    }
+    // Drawing nearly every element again costs what drawing all of them
+    // does, and keeping pixels aside comes on top.
+    const int elements = static_cast<int>(std::count_if(
+        order.begin(), order.end(),
+        [](const ElementHeader* e) { return e->kind != ElementKind::Button; }));
+    if (MarkReaching(buffer, order) * kMostElementsDenominator >= elements * kMostElementsNumerator) {
         return DrawEverything(buffer, skin, store, tickCounter);
     }
     FrameDamage damage;

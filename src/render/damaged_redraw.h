@@ -32,7 +32,8 @@ void SimplifyDamage(std::vector<Rect>& rects);
 // element covers only pixels inside its bounds, text does not depend on the
 // canvas's smoothing mode, and every painter sets the rest of the canvas
 // state it draws with. Without the state of the pixels, for a new skin or
-// redraw cycle, or when most of the frame changed, everything is drawn.
+// redraw cycle, or when the damage covers half the frame or reaches three
+// elements in four, everything is drawn.
 // A redraw cycle of 0 draws the background alone.
 FrameDamage DrawChangedElements(BackBuffer& buffer, const Skin& skin, const MetricStore& store,
                                 int32_t tickCounter, int32_t redrawCycle);
