@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QObject>
 
 #include "platform/single_instance.h"
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace ostrel {
 
@@ -15,7 +15,8 @@ namespace ostrel {
 // abstract namespace: the name dies with the process that holds it (no stale
 // files after a crash), and only one process can listen on it. The socket
 // name carries the user id and the display, and both ends check that the
-// other runs as the same user.
+// other runs as the same user. The socket is the kernel's own, watched by the
+// event loop, so the program needs none of Qt's network library.
 class QtSingleInstance : public QObject, public SingleInstance {
 public:
     QtSingleInstance();
@@ -28,12 +29,16 @@ public:
     static std::string SessionName(const std::string& name);
 
 private:
+    struct Caller;
+
     void Accept();
-    void Read(QLocalSocket* socket);
-    InstanceClaim AskRunningInstance(const QString& fullName);
+    void Read(Caller& caller);
+    void Drop(const Caller& caller);
 
     SingleInstanceEvents* events_ = nullptr;
-    std::unique_ptr<QLocalServer> server_;
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> listening_;
+    std::vector<std::unique_ptr<Caller>> callers_;
 };
 
 }  // namespace ostrel
