@@ -42,7 +42,12 @@ QtInput::~QtInput() = default;
 
 int QtInput::ReportsChanges() const { return pointer_.Watching() ? 1 : 0; }
 
-bool QtInput::TakeChanges() { return pointer_.TakeRawInput(); }
+bool QtInput::TakeChanges() {
+    const bool raw = pointer_.TakeRawInput();
+    const bool window = windowInput_;
+    windowInput_ = false;
+    return raw || window;
+}
 
 void QtInput::ReportNextChange() {
     if (reportAsked_ || changeEvents_ == nullptr || !pointer_.Watching()) return;
@@ -88,6 +93,7 @@ bool QtInput::eventFilter(QObject* watched, QEvent* event) {
     if (IsInputEvent(event->type())) {
         pointer_.Forget();
         // A pointer warped over the window makes no raw event, only these.
+        windowInput_ = true;
         Report();
     } else if (event->type() == QEvent::Timer) {
         pointer_.NewPoll();

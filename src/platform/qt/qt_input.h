@@ -50,6 +50,10 @@ private:
     mutable x11::PointerConnection pointer_;
     InputEvents* changeEvents_ = nullptr;
     bool reportAsked_ = false;
+    // A pointer or key event reached one of the program's windows since the
+    // last TakeChanges: a warp over the window, or a move out of it during a
+    // press, makes no raw event but changes what a poll finds.
+    bool windowInput_ = false;
     bool reportQueued_ = false;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
