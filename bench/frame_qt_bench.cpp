@@ -2,7 +2,8 @@
 // skin file shipped in skin/, with every history full: the frame of a sampling
 // tick that redraws, drawing again only what changed (BM_Redraw), the same
 // with only the processor and network values and the clock moving, as on an
-// idle desktop (BM_IdleRedraw), the frame drawn whole from its background
+// idle desktop (BM_IdleRedraw; for the Default skin also 500 ms apart,
+// BM_IdleRedrawSpaced), the frame drawn whole from its background
 // (BM_FullFrame), and the buttons-only frame of the UI poll. Each frame the histories move on by one and the clock
 // by a second, as between two redraws, so graphs and labels change as they do
 // on screen while captions, names and totals stay. Besides the time it
@@ -11,10 +12,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "metrics/metric_store.h"
@@ -135,7 +138,10 @@ struct ComposedSkin {
 // How a frame is drawn: whole forgets what the pixels hold first.
 enum class Drawing { Changed, Idle, Whole, ButtonsOnly };
 
-void Frame(benchmark::State& state, const fs::path& ini, Drawing drawing) {
+// With `spacing`, the frames come that far apart as in the running program,
+// which then finds its caches cold and the processor woken from idle.
+void Frame(benchmark::State& state, const fs::path& ini, Drawing drawing,
+           std::chrono::milliseconds spacing = std::chrono::milliseconds(0)) {
     const ComposeMode mode = drawing == Drawing::ButtonsOnly ? ComposeMode::ButtonsOnly
                                                              : ComposeMode::Full;
     ComposedSkin composed(ini);
@@ -153,6 +159,11 @@ void Frame(benchmark::State& state, const fs::path& ini, Drawing drawing) {
     long drawn = 0;
     ResetAllocationCount();
     for (auto _ : state) {
+        if (spacing.count() > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(spacing);
+            state.ResumeTiming();
+        }
         composed.NextValues(drawing == Drawing::Idle);
         if (drawing == Drawing::Whole) composed.buffer.drawnKnown = false;
         StartCountingAllocations();
@@ -220,6 +231,12 @@ int RegisterFrames() {
         benchmark::RegisterBenchmark(("BM_IdleRedraw/" + label).c_str(), [ini](benchmark::State& state) {
             Frame(state, ini, Drawing::Idle);
         })->Unit(benchmark::kMicrosecond);
+        if (label == "Default") {
+            // The Default skin's redraws 500 ms apart, as on screen.
+            benchmark::RegisterBenchmark("BM_IdleRedrawSpaced/Default", [ini](benchmark::State& state) {
+                Frame(state, ini, Drawing::Idle, std::chrono::milliseconds(500));
+            })->Unit(benchmark::kMicrosecond)->Iterations(30);
+        }
         benchmark::RegisterBenchmark(("BM_FullFrame/" + label).c_str(), [ini](benchmark::State& state) {
             Frame(state, ini, Drawing::Whole);
         })->Unit(benchmark::kMicrosecond);

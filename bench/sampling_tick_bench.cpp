@@ -1,5 +1,6 @@
 // One sampling tick with all six samplers, against this machine and against
-// the fixture trees, and one with the samplers the Default skin needs. Besides the time per tick it reports the median tick and
+// the fixture trees, and one with the samplers the Default skin needs, back to
+// back and 250 ms apart. Besides the time per tick it reports the median tick and
 // the heap allocations per tick once the buffers have grown (expected: 0).
 #include <benchmark/benchmark.h>
 #include <sched.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "metrics/metric_store.h"
@@ -37,8 +39,11 @@ std::string Fixture(const char* name) {
     return file.substr(0, file.rfind('/')) + "/../tests/fixtures/" + name;
 }
 
+// With `spacing`, the ticks come that far apart as in the running program,
+// which then finds its caches cold and the processor woken from idle.
 void RunTicks(benchmark::State& state, LinuxSystemInfo& system,
-              SamplerSet samplers = kAllSamplers) {
+              SamplerSet samplers = kAllSamplers,
+              std::chrono::milliseconds spacing = std::chrono::milliseconds(0)) {
     auto store = std::make_unique<MetricStore>();
     InitMetricStore(*store);
     for (DriveSlot& drive : store->drives) drive.selected = 1;
@@ -57,6 +62,11 @@ void RunTicks(benchmark::State& state, LinuxSystemInfo& system,
     long ticks = 0;
     ResetAllocationCount();
     for (auto _ : state) {
+        if (spacing.count() > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(spacing);
+            state.ResumeTiming();
+        }
         const auto start = std::chrono::steady_clock::now();
         StartCountingAllocations();
         OnSamplingTick(tick, settings, 2, sampling, frames);
@@ -81,13 +91,22 @@ BENCHMARK(BM_SamplingTickThisMachine)->Unit(benchmark::kMicrosecond);
 
 // The samplers a tick runs for the Default skin (what SamplersShownBy gives
 // for it): everything but the disk transfer rates.
+constexpr SamplerSet kDefaultSkinSamplers = kSamplerCpu | kSamplerProcessors | kSamplerMemory |
+                                            kSamplerInterfaces | kSamplerDrives | kSamplerBattery;
+
 void BM_SamplingTickDefaultSkin(benchmark::State& state) {
     LinuxSystemInfo system;
-    RunTicks(state, system,
-             kSamplerCpu | kSamplerProcessors | kSamplerMemory | kSamplerInterfaces |
-                 kSamplerDrives | kSamplerBattery);
+    RunTicks(state, system, kDefaultSkinSamplers);
 }
 BENCHMARK(BM_SamplingTickDefaultSkin)->Unit(benchmark::kMicrosecond);
+
+// The same ticks 250 ms apart, as the running monitor takes them: its own
+// report (--verbose) compares with this figure rather than the one above.
+void BM_SamplingTickDefaultSkinSpaced(benchmark::State& state) {
+    LinuxSystemInfo system;
+    RunTicks(state, system, kDefaultSkinSamplers, std::chrono::milliseconds(250));
+}
+BENCHMARK(BM_SamplingTickDefaultSkinSpaced)->Unit(benchmark::kMicrosecond)->Iterations(40);
 
 void BM_SamplingTickFixture(benchmark::State& state) {
     // This machine's capture; its addresses as the netlink dump gave them.

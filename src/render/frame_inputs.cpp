@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,17 +14,24 @@
 namespace ostrel {
 namespace {
 
-// FNV-1a over the bytes given, 64 bits.
+// A 64-bit key over the bytes given, eight at a time (a graph's values are
+// hundreds of bytes every frame): each word is mixed in by a multiply and a
+// shift back, so a change anywhere reaches every bit of the key.
 class Fingerprint {
 public:
     void Bytes(const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            value_ ^= bytes[i];
-            value_ *= 0x100000001b3ull;
+        std::size_t i = 0;
+        for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes + i, sizeof word);
+            Mix(word);
         }
+        uint64_t tail = 0;
+        if (size > i) std::memcpy(&tail, bytes + i, size - i);
+        Mix(tail ^ (static_cast<uint64_t>(size - i) << 56));
     }
-    void Int(int64_t v) { Bytes(&v, sizeof v); }
+    void Int(int64_t v) { Mix(static_cast<uint64_t>(v)); }
     void Text(std::string_view text) {
         Int(static_cast<int64_t>(text.size()));
         Bytes(text.data(), text.size());
@@ -31,6 +39,11 @@ public:
     uint64_t value() const { return value_; }
 
 private:
+    void Mix(uint64_t word) {
+        value_ = (value_ ^ word) * 0x9e3779b97f4a7c15ull;
+        value_ ^= value_ >> 29;
+    }
+
     uint64_t value_ = 0xcbf29ce484222325ull;
 };
 

@@ -29,6 +29,29 @@ TEST(KernelText, ParsesWholeDecimalFieldsOnly) {
     EXPECT_EQ(signedValue, -1);
 }
 
+// The one-pass reader takes the same fields and numbers as a field split and
+// a whole-field parse, and tells the end of the text from a bad field.
+TEST(KernelText, NextUnsignedReadsAsFieldAndParse) {
+    const std::string_view texts[] = {
+        "cpu0 1 22 333\n",     "  18446744073709551615\t7",  "18446744073709551616 8",
+        "12kB 3",              "-1 4",                       "+7",
+        "\t\n ",                "",                           "99999999999999999999999 1",
+        "0 00 007 1x 2",       "5\r\n6"};
+    for (const std::string_view original : texts) {
+        std::string_view split = original;
+        std::string_view onePass = original;
+        for (int field = 0; field < 8; ++field) {
+            const std::string_view token = NextField(split);
+            uint64_t expected = 0;
+            const int wanted = token.empty() ? 0 : ParseUnsigned(token, expected) ? 1 : -1;
+            uint64_t value = 12345;
+            ASSERT_EQ(NextUnsigned(onePass, value), wanted) << original << " field " << field;
+            EXPECT_EQ(value, wanted == 1 ? expected : 12345u) << original << " field " << field;
+            EXPECT_EQ(onePass.size(), split.size()) << original << " field " << field;
+        }
+    }
+}
+
 TEST(KernelText, SplitsLinesAndFields) {
     std::string_view text = "cpu  1 2\n\nintr 3";
     std::vector<std::string> lines;

@@ -28,6 +28,29 @@ std::string_view NextField(std::string_view& text) {
     return field;
 }
 
+int NextUnsigned(std::string_view& text, uint64_t& value) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end && IsBlank(*p)) ++p;
+    if (p == end) {
+        text = std::string_view();
+        return 0;
+    }
+    uint64_t number = 0;
+    bool whole = true;
+    for (; p < end && !IsBlank(*p); ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9 || __builtin_mul_overflow(number, uint64_t{10}, &number) ||
+            __builtin_add_overflow(number, uint64_t{digit}, &number)) {
+            whole = false;
+        }
+    }
+    text = std::string_view(p, static_cast<size_t>(end - p));
+    if (!whole) return -1;
+    value = number;
+    return 1;
+}
+
 bool ParseUnsigned(std::string_view field, uint64_t& value) {
     if (field.empty()) return false;
     const char* end = field.data() + field.size();

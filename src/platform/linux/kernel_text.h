@@ -19,6 +19,11 @@ std::string_view NextField(std::string_view& text);
 bool ParseUnsigned(std::string_view field, uint64_t& value);
 bool ParseSigned(std::string_view field, int64_t& value);
 
+// ParseUnsigned(NextField(text)) in one pass over the bytes, for the parsers
+// that run every tick: 1 with the value, 0 when only blanks were left, -1
+// for a field that is not a whole decimal number (text then stands after it).
+int NextUnsigned(std::string_view& text, uint64_t& value);
+
 // The text without blanks and line ends at both ends.
 std::string_view TrimBlanks(std::string_view text);
 

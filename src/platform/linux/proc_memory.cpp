@@ -8,14 +8,11 @@ namespace ostrel {
 
 namespace {
 
-// "Key:   123 kB" gives 123 * 1024; lines without the unit are plain counts.
-bool ParseKilobyteLine(std::string_view line, std::string_view& key, uint64_t& bytes) {
-    const size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return false;
-    key = line.substr(0, colon);
-    std::string_view rest = line.substr(colon + 1);
+// The value of "Key:   123 kB" is 123 * 1024; lines without the unit are
+// plain counts.
+bool ParseKilobyteValue(std::string_view rest, uint64_t& bytes) {
     uint64_t value = 0;
-    if (!ParseUnsigned(NextField(rest), value)) return false;
+    if (NextUnsigned(rest, value) != 1) return false;
     bytes = NextField(rest) == "kB" ? value * 1024 : value;
     return true;
 }
@@ -25,23 +22,33 @@ bool ParseKilobyteLine(std::string_view line, std::string_view& key, uint64_t& b
 int ParseMeminfo(std::string_view text, MemInfo& out) {
     out = MemInfo{};
     std::string_view line;
+    // Only five of some fifty lines are wanted; the others are passed over
+    // by their key without reading their numbers.
     while (NextLine(text, line)) {
-        std::string_view key;
-        uint64_t bytes = 0;
-        if (!ParseKilobyteLine(line, key, bytes)) continue;
+        const size_t colon = line.find(':');
+        if (colon == std::string_view::npos) continue;
+        const std::string_view key = line.substr(0, colon);
+        uint64_t* value = nullptr;
+        bool* seen = nullptr;
         if (key == "MemTotal") {
-            out.memTotal = bytes;
-            out.hasMemTotal = true;
+            value = &out.memTotal;
+            seen = &out.hasMemTotal;
         } else if (key == "MemFree") {
-            out.memFree = bytes;
+            value = &out.memFree;
         } else if (key == "MemAvailable") {
-            out.memAvailable = bytes;
-            out.hasMemAvailable = true;
+            value = &out.memAvailable;
+            seen = &out.hasMemAvailable;
         } else if (key == "SwapTotal") {
-            out.swapTotal = bytes;
+            value = &out.swapTotal;
         } else if (key == "SwapFree") {
-            out.swapFree = bytes;
+            value = &out.swapFree;
+        } else {
+            continue;
         }
+        uint64_t bytes = 0;
+        if (!ParseKilobyteValue(line.substr(colon + 1), bytes)) continue;
+        *value = bytes;
+        if (seen != nullptr) *seen = true;
     }
     return out.hasMemTotal ? 1 : 0;
 }

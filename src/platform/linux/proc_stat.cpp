@@ -13,9 +13,9 @@ bool ParseJiffies(std::string_view fields, CpuJiffies& out) {
                            &out.iowait, &out.irq, &out.softirq, &out.steal};
     int parsed = 0;
     for (uint64_t* column : columns) {
-        const std::string_view field = NextField(fields);
-        if (field.empty()) break;
-        if (!ParseUnsigned(field, *column)) return false;
+        const int read = NextUnsigned(fields, *column);
+        if (read == 0) break;
+        if (read < 0) return false;
         ++parsed;
     }
     return parsed >= 4;

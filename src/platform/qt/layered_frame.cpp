@@ -188,6 +188,12 @@ QRegion ChangedArea(const Surface& frame, uint8_t alpha, const QImage& shown, co
         for (int y = top; y <= bottom; ++y) {
             const uint32_t* source = frame.row(y);
             const auto* line = reinterpret_cast<const uint32_t*>(shown.constScanLine(y));
+            // Most rows of a frame are as shown; one block compare finds
+            // that faster than the pixel scans below.
+            if (alpha == 255 && std::memcmp(source + left, line + left,
+                                            sizeof(uint32_t) * static_cast<size_t>(right - left + 1)) == 0) {
+                continue;
+            }
             auto differs = [&](int x) {
                 const uint32_t pixel = alpha == 255 ? source[x] : Scale(source[x], alpha);
                 return pixel != line[x];
