@@ -72,12 +72,26 @@ bool ReversedPlacement(GraphStyle style, GraphScroll scroll) {
                                   : scroll == GraphScroll::BottomTop;
 }
 
-void FillCpu(const GraphElement& graph, const MetricStore& store, int count, GraphValues& values) {
+// The ring is read here directly, as CpuEntry reads it: this runs for every
+// entry of every processor graph at every frame.
+template <typename History>
+void FillCpuFrom(const History& history, int32_t newest, bool whole, int count,
+                 GraphValues& values) {
     for (int k = 0; k < count; ++k) {
-        const double entry = CpuEntry(store, graph.selector, k);
+        const double entry = static_cast<double>(history[OlderHistoryIndex(newest, k)]);
         int32_t v = -1;
-        if (graph.selector == -1 || HasValue(entry)) TruncToInt(entry, v);
+        if (whole || HasValue(entry)) TruncToInt(entry, v);
         values[k] = v;
+    }
+}
+
+void FillCpu(const GraphElement& graph, const MetricStore& store, int count, GraphValues& values) {
+    const int selector = graph.selector;
+    if (selector == -1) {
+        FillCpuFrom(store.cpuHistory, store.cpuHistoryIndex, true, count, values);
+    } else if (selector >= 0 && selector < ProcessorCounterCount) {
+        const ProcessorCounter& counter = store.processorCounters[selector];
+        FillCpuFrom(counter.history, counter.historyIndex, false, count, values);
     }
 }
 

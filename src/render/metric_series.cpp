@@ -40,14 +40,6 @@ double RateMaximum(const InterfaceSlot& slot, bool up, int maxNetSpeedMode) {
     return up ? slot.upMax : slot.downMax;
 }
 
-bool TruncToInt(double value, int32_t& out) {
-    if (std::isnan(value)) return false;
-    constexpr double kLow = std::numeric_limits<int32_t>::min();
-    constexpr double kHigh = std::numeric_limits<int32_t>::max();
-    out = static_cast<int32_t>(std::clamp(std::trunc(value), kLow, kHigh));
-    return true;
-}
-
 namespace {
 
 constexpr int32_t kRateScaleEntries = 60;

@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "metrics/metric_store.h"
 #include "metrics/function_code.h"
@@ -32,7 +35,14 @@ double ExtraPercentEntry(const MetricStore& store, FunctionCode function, int se
                          int32_t k);
 
 // The value truncated toward zero, saturated at the ends of the int range;
-// false for a value that is not a number.
-bool TruncToInt(double value, int32_t& out);
+// false for a value that is not a number. Inline: graphs take it for each of
+// their entries at every frame.
+inline bool TruncToInt(double value, int32_t& out) {
+    if (std::isnan(value)) return false;
+    constexpr double kLow = std::numeric_limits<int32_t>::min();
+    constexpr double kHigh = std::numeric_limits<int32_t>::max();
+    out = static_cast<int32_t>(std::clamp(std::trunc(value), kLow, kHigh));
+    return true;
+}
 
 }  // namespace ostrel
