@@ -124,6 +124,38 @@ TEST(ChangedArea, PatchingItGivesTheWholeFrame) {
     }
 }
 
+// Asked about a part of the frame, it finds every change there and nothing
+// outside: patching that part gives the new pixels inside it, the old ones
+// elsewhere.
+TEST(ChangedArea, WithinAPartFindsExactlyThatPartsChanges) {
+    std::mt19937 random(7);
+    const int width = 41, height = 35;
+    for (int round = 0; round < 300; ++round) {
+        const uint8_t alpha = (round % 2 == 0) ? 255 : static_cast<uint8_t>(random() % 256);
+        const Surface before = RandomFrame(random, width, height, 30, nullptr);
+        const Surface after = RandomFrame(random, width, height, 1 + round % 9, &before);
+        const int x = static_cast<int>(random() % width), y = static_cast<int>(random() % height);
+        const QRect within(x, y, 1 + static_cast<int>(random() % (width - x)),
+                           1 + static_cast<int>(random() % (height - y)));
+        const QImage old = ApplyWindowAlpha(ImageFromSurface(before), alpha);
+        const QImage wanted = ApplyWindowAlpha(ImageFromSurface(after), alpha);
+        QImage shown = old;
+        const QRegion changed = ChangedArea(after, alpha, shown, within);
+        ASSERT_TRUE(QRegion(within).contains(changed.boundingRect()) || changed.isEmpty()) << round;
+        for (const QRect& rect : changed) {
+            CopySurfaceAreaInto(after, rect, shown);
+            ScaleByWindowAlpha(shown, alpha, rect);
+        }
+        for (int py = 0; py < height; ++py) {
+            for (int px = 0; px < width; ++px) {
+                const QImage& expected = within.contains(px, py) ? wanted : old;
+                ASSERT_EQ(shown.pixel(px, py), expected.pixel(px, py))
+                    << round << " at " << px << "," << py;
+            }
+        }
+    }
+}
+
 TEST(ChangedArea, OnePixelIsOneSmallRectangleAndTheAreaAsked) {
     Surface before(40, 40, 0xff000000u);
     Surface after = before;

@@ -39,6 +39,22 @@ uint32_t Over(uint32_t source, uint32_t destination) {
     return out;
 }
 
+// The first index below n where the rows differ; n when none does.
+int FirstDifference(const uint32_t* a, const uint32_t* b, int n) {
+    int i = 0;
+    while (i + 4 <= n && std::memcmp(a + i, b + i, 4 * sizeof(uint32_t)) == 0) i += 4;
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+
+// The last index below n where the rows differ; -1 when none does.
+int LastDifference(const uint32_t* a, const uint32_t* b, int n) {
+    int i = n;
+    while (i >= 4 && std::memcmp(a + i - 4, b + i - 4, 4 * sizeof(uint32_t)) == 0) i -= 4;
+    while (i > 0 && a[i - 1] == b[i - 1]) --i;
+    return i - 1;
+}
+
 }  // namespace
 
 QImage ImageFromSurface(const Surface& frame) {
@@ -188,16 +204,20 @@ QRegion ChangedArea(const Surface& frame, uint8_t alpha, const QImage& shown, co
         for (int y = top; y <= bottom; ++y) {
             const uint32_t* source = frame.row(y);
             const auto* line = reinterpret_cast<const uint32_t*>(shown.constScanLine(y));
-            // Most rows of a frame are as shown; one block compare finds
-            // that faster than the pixel scans below.
-            if (alpha == 255 && std::memcmp(source + left, line + left,
-                                            sizeof(uint32_t) * static_cast<size_t>(right - left + 1)) == 0) {
+            if (alpha == 255) {
+                // Most rows of a frame are as shown; one block compare finds
+                // that, and blocks of four pixels find the ends of a change.
+                if (std::memcmp(source + left, line + left,
+                                sizeof(uint32_t) * static_cast<size_t>(right - left + 1)) == 0) {
+                    continue;
+                }
+                first = left + FirstDifference(source + left, line + left, first - left);
+                const int after = last + 1;
+                last = std::max(last, after + LastDifference(source + after, line + after,
+                                                             right - last));
                 continue;
             }
-            auto differs = [&](int x) {
-                const uint32_t pixel = alpha == 255 ? source[x] : Scale(source[x], alpha);
-                return pixel != line[x];
-            };
+            auto differs = [&](int x) { return Scale(source[x], alpha) != line[x]; };
             int x = left;
             while (x < first && !differs(x)) ++x;
             if (x > right) continue;
