@@ -83,9 +83,60 @@ void FillStore(MetricStore& store) {
     store.computerName = "desk";
 }
 
+// The Qt canvas, except that it never lets a line graph move its pixels
+// along: the cost of drawing those lines again, for comparison.
+class LinesDrawnCanvas final : public Canvas {
+public:
+    explicit LinesDrawnCanvas(std::unique_ptr<Canvas> canvas) : canvas_(std::move(canvas)) {}
+    void SetSmoothingMode(SmoothingMode mode) override { canvas_->SetSmoothingMode(mode); }
+    SmoothingMode GetSmoothingMode() const override { return canvas_->GetSmoothingMode(); }
+    void SetTextRenderingHint(TextRenderingHint hint) override { canvas_->SetTextRenderingHint(hint); }
+    TextRenderingHint GetTextRenderingHint() const override { return canvas_->GetTextRenderingHint(); }
+    void SetTransform(const Matrix& world) override { canvas_->SetTransform(world); }
+    void ResetTransform() override { canvas_->ResetTransform(); }
+    void SetClip(const Rect& clip) override { canvas_->SetClip(clip); }
+    void ResetClip() override { canvas_->ResetClip(); }
+    void DrawLine(const Pen& pen, Point from, Point to) override { canvas_->DrawLine(pen, from, to); }
+    void DrawLines(const Pen& pen, std::span<const Point> points) override {
+        canvas_->DrawLines(pen, points);
+    }
+    void FillPolygon(const SolidBrush& brush, std::span<const PointF> points) override {
+        canvas_->FillPolygon(brush, points);
+    }
+    void FillEllipse(const SolidBrush& brush, float x, float y, float w, float h) override {
+        canvas_->FillEllipse(brush, x, y, w, h);
+    }
+    void FillRectangle(const SolidBrush& brush, float x, float y, float w, float h) override {
+        canvas_->FillRectangle(brush, x, y, w, h);
+    }
+    float MeasureText(const Font& font, std::string_view text) override {
+        return canvas_->MeasureText(font, text);
+    }
+    void DrawText(const Font& font, const SolidBrush& brush, std::string_view text, float x,
+                  float y) override {
+        canvas_->DrawText(font, brush, text, x, y);
+    }
+
+private:
+    std::unique_ptr<Canvas> canvas_;
+};
+
+class CanvasFactoryFor final : public CanvasFactory {
+public:
+    explicit CanvasFactoryFor(bool linesMove) : linesMove_(linesMove) {}
+    std::unique_ptr<Canvas> CreateCanvas(Surface& target) override {
+        std::unique_ptr<Canvas> canvas = QtCanvasFactory().CreateCanvas(target);
+        if (!canvas || linesMove_) return canvas;
+        return std::make_unique<LinesDrawnCanvas>(std::move(canvas));
+    }
+
+private:
+    bool linesMove_;
+};
+
 // One skin built from its skin.ini, with its back buffer, ready to compose.
 struct ComposedSkin {
-    explicit ComposedSkin(const fs::path& ini) {
+    explicit ComposedSkin(const fs::path& ini, bool linesMove = true) : canvases(linesMove) {
         fonts = std::make_unique<QtFontProvider>();
         SkinDocument document;
         ReadSkinDocument(document, files, codec, ini.string());
@@ -128,7 +179,7 @@ struct ComposedSkin {
     IconvTextCodec codec;
     QtImageDecoder decoder;
     std::unique_ptr<QtFontProvider> fonts;
-    QtCanvasFactory canvases;
+    CanvasFactoryFor canvases;
     SkinCaches caches;
     std::unique_ptr<Skin> skin;
     BackBuffer buffer;
@@ -136,7 +187,7 @@ struct ComposedSkin {
 };
 
 // How a frame is drawn: whole forgets what the pixels hold first.
-enum class Drawing { Changed, Idle, Whole, ButtonsOnly };
+enum class Drawing { Changed, Idle, IdleLinesDrawn, Whole, ButtonsOnly };
 
 // With `spacing`, the frames come that far apart as in the running program,
 // which then finds its caches cold and the processor woken from idle.
@@ -144,11 +195,12 @@ void Frame(benchmark::State& state, const fs::path& ini, Drawing drawing,
            std::chrono::milliseconds spacing = std::chrono::milliseconds(0)) {
     const ComposeMode mode = drawing == Drawing::ButtonsOnly ? ComposeMode::ButtonsOnly
                                                              : ComposeMode::Full;
-    ComposedSkin composed(ini);
+    ComposedSkin composed(ini, drawing != Drawing::IdleLinesDrawn);
     if (!composed.ready()) {
         state.SkipWithError("the skin does not build");
         return;
     }
+    const bool idle = drawing == Drawing::Idle || drawing == Drawing::IdleLinesDrawn;
     // A first round fills the glyph and width caches as the first seconds on
     // screen do.
     for (int k = 0; k < 120; ++k) {
@@ -157,6 +209,7 @@ void Frame(benchmark::State& state, const fs::path& ini, Drawing drawing,
     }
     long frames = 0;
     long drawn = 0;
+    long moved = 0;
     ResetAllocationCount();
     for (auto _ : state) {
         if (spacing.count() > 0) {
@@ -164,16 +217,19 @@ void Frame(benchmark::State& state, const fs::path& ini, Drawing drawing,
             std::this_thread::sleep_for(spacing);
             state.ResumeTiming();
         }
-        composed.NextValues(drawing == Drawing::Idle);
+        composed.NextValues(idle);
         if (drawing == Drawing::Whole) composed.buffer.drawnKnown = false;
         StartCountingAllocations();
-        drawn += composed.Compose(mode).drawnElements;
+        const FrameDamage damage = composed.Compose(mode);
+        drawn += damage.drawnElements;
+        moved += damage.scrolled;
         StopCountingAllocations();
         benchmark::DoNotOptimize(composed.buffer.frame.pixels.data());
         ++frames;
     }
     state.counters["elements"] = static_cast<double>(composed.skin->drawOrder.size());
     state.counters["drawn_per_frame"] = frames > 0 ? static_cast<double>(drawn) / frames : 0;
+    state.counters["moved_per_frame"] = frames > 0 ? static_cast<double>(moved) / frames : 0;
     state.counters["allocs_per_frame"] = CountedAllocationsPer(frames);
 }
 
@@ -220,9 +276,18 @@ std::string SkinLabel(const fs::path& ini) {
     return label;
 }
 
+// Line graphs standing alone, which move their pixels along.
+const fs::path kScroll = kSourceRoot / "tests/fixtures/scroll_skin/skin/Scroll/skin.ini";
+
 int RegisterFrames() {
     std::vector<fs::path> skins{kGolden};
     for (const fs::path& ini : ShippedSkinFiles()) skins.push_back(ini);
+    benchmark::RegisterBenchmark("BM_IdleRedraw/Scroll", [](benchmark::State& state) {
+        Frame(state, kScroll, Drawing::Idle);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_IdleRedrawLinesDrawn/Scroll", [](benchmark::State& state) {
+        Frame(state, kScroll, Drawing::IdleLinesDrawn);
+    })->Unit(benchmark::kMicrosecond);
     for (const fs::path& ini : skins) {
         const std::string label = SkinLabel(ini);
         benchmark::RegisterBenchmark(("BM_Redraw/" + label).c_str(), [ini](benchmark::State& state) {

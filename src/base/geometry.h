@@ -27,6 +27,7 @@ struct Rect {
 
     int width() const { return right - left; }
     int height() const { return bottom - top; }
+    bool operator==(const Rect&) const = default;
 };
 
 }  // namespace ostrel

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -48,6 +50,14 @@ struct Pen {
     LineJoin join = LineJoin::Miter;
 };
 
+// How far beyond its points a line drawn with the pen may change pixels:
+// joins reach five pen widths out (the miter limit), caps two, and smoothing
+// a pixel beyond.
+inline int PenReach(const Pen& pen) {
+    const float width = pen.width >= 1.0f ? std::min(pen.width, 1e6f) : 1.0f;
+    return static_cast<int>(std::ceil(5.0f * width)) + 3;
+}
+
 // Anti-aliased drawing onto one Surface, blending "over" in premultiplied
 // alpha. The smoothing mode, the text rendering hint and the world transform
 // stay as last set until set again. Coordinates put pixel centres on whole
@@ -63,6 +73,21 @@ public:
 
     virtual void SetTransform(const Matrix& world) = 0;
     virtual void ResetTransform() = 0;
+
+    // Drawing changes only the pixels inside `clip` (frame pixels, whatever
+    // the world transform) until ResetClip.
+    virtual void SetClip(const Rect& clip) = 0;
+    virtual void ResetClip() = 0;
+    // Whether DrawLines with this pen, anti-aliased and without a world
+    // transform, makes the same pixels moved by whole pixels when its points
+    // move so, and inside a clip the same pixels from only the points that
+    // lie within twice the pen's reach of it (PenReach) as from all of them.
+    // A graph that only moved on may then move its pixels instead of drawing
+    // them again.
+    virtual bool ShiftsExactly(const Pen& pen) const {
+        (void)pen;
+        return false;
+    }
 
     virtual void DrawLine(const Pen& pen, Point from, Point to) = 0;
     // Fewer than two points draw nothing.

@@ -17,6 +17,18 @@ struct DrawnElement {
     Rect bounds{};
 };
 
+// What a line graph's pixels in the frame were last drawn from, so that a
+// frame whose values only moved on by a few entries can move the pixels
+// along instead of drawing the whole line again (render/graph_scroll.h).
+struct LineGraphMemo {
+    std::vector<int32_t> values;  // the entries last drawn, newest first
+    // Whether the background is the same all along the graph's axis inside
+    // `bounds` (1, 0; -1 not looked at yet), for this background.
+    const Surface* background = nullptr;
+    Rect bounds{};
+    int runsAlong = -1;
+};
+
 // The off-screen frame of the active skin, the size of its background, and
 // the drawing surface on it. Painters that copy write into `frame` directly;
 // the anti-aliased ones draw through `canvas`, whose smoothing mode, text hint
@@ -37,6 +49,8 @@ struct BackBuffer {
     bool drawnKnown = false;
     bool drawnBackgroundOnly = false;
     std::vector<DrawnElement> drawn;
+    // By the same places: the line graphs' values as the pixels show them.
+    std::vector<LineGraphMemo> lines;
     // The state each button of the drawing order was last drawn in, -1 where
     // it is not known.
     std::vector<int> buttonStates;

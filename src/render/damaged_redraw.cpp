@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "render/element_painting.h"
+#include "render/button_painter.h"
 #include "render/frame_inputs.h"
+#include "render/graph_scroll.h"
 #include "render/rect_ops.h"
 
 namespace ostrel {
@@ -144,6 +146,61 @@ void SimplifyDamage(std::vector<Rect>& rects) {
     }
 }
 
+namespace {
+
+// A line graph whose values moved on since its pixels were drawn: it may
+// take its new pixels by moving the old ones if nothing else is drawn where
+// it is.
+struct Scroll {
+    std::size_t element;
+    int entries;
+};
+
+const GraphElement& AsGraph(const ElementHeader& element) {
+    return static_cast<const GraphElement&>(element);
+}
+
+// Whether the graph's pixels hold nothing but the background, running the
+// same all along its axis, and the graph itself, with no element, button or
+// damaged rectangle reaching in.
+bool StandsAlone(BackBuffer& buffer, const Skin& skin, const Scroll& scroll) {
+    const std::vector<const ElementHeader*>& order = skin.drawOrder;
+    const Rect& bounds = buffer.drawn[scroll.element].bounds;
+    const GraphElement& graph = AsGraph(*order[scroll.element]);
+    if (!ScrollFits(graph, bounds, scroll.entries) ||
+        !BackgroundRunsAlong(buffer.lines[scroll.element], *skin.background.image, bounds, graph) ||
+        OverlapsAny(bounds, buffer.damage)) {
+        return false;
+    }
+    for (std::size_t j = 0; j < order.size(); ++j) {
+        if (j == scroll.element) continue;
+        const Rect other = order[j]->kind == ElementKind::Button
+                               ? ButtonRect(static_cast<const ButtonElement&>(*order[j]))
+                               : buffer.drawn[j].bounds;
+        if (RectsOverlap(bounds, other)) return false;
+    }
+    return true;
+}
+
+// Keeps the scrolls of graphs that stand alone; the others are damaged as
+// any changed element is, which may make others no longer stand alone.
+void KeepLoneScrolls(BackBuffer& buffer, const Skin& skin, std::vector<Scroll>& scrolls) {
+    bool dropped = true;
+    while (dropped) {
+        dropped = false;
+        for (std::size_t k = 0; k < scrolls.size(); ++k) {
+            if (StandsAlone(buffer, skin, scrolls[k])) continue;
+            buffer.damage.push_back(buffer.drawn[scrolls[k].element].bounds);
+            SimplifyDamage(buffer.damage);
+            scrolls.erase(scrolls.begin() + static_cast<std::ptrdiff_t>(k));
+            dropped = true;
+            break;
+        }
+    }
+}
+
+}  // namespace
+
 FrameDamage DrawChangedElements(BackBuffer& buffer, const Skin& skin, const MetricStore& store,
                                 int32_t tickCounter, int32_t redrawCycle) {
     const Rect frameRect = FrameRect(buffer.frame);
@@ -163,7 +220,9 @@ FrameDamage DrawChangedElements(BackBuffer& buffer, const Skin& skin, const Metr
     bool whole = !restorable || !buffer.drawnKnown || buffer.drawnBackgroundOnly ||
                  buffer.drawn.size() != order.size();
     buffer.drawn.resize(order.size());
+    buffer.lines.resize(order.size());
     buffer.damage.clear();
+    std::vector<Scroll> scrolls;  // no room taken while no graph moves along
     GraphValues values;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const ElementHeader& element = *order[i];
@@ -179,7 +238,21 @@ FrameDamage DrawChangedElements(BackBuffer& buffer, const Skin& skin, const Metr
                                                                         buffer.text),
                                                           frameRect)
                                          : Rect{};
-        if (!whole) {
+        int entries = 0;
+        if (element.kind == ElementKind::Graph && CanScrollLineGraph(AsGraph(element), *buffer.canvas)) {
+            LineGraphMemo& memo = buffer.lines[i];
+            if (!whole && inputs.draws && bounds == drawn.bounds) {
+                entries = EntriesMovedOn(AsGraph(element), memo, values);
+            }
+            if (inputs.draws) {
+                RememberLineValues(memo, AsGraph(element), values);
+            } else {
+                memo.values.clear();
+            }
+        }
+        if (entries > 0) {
+            scrolls.push_back(Scroll{i, entries});
+        } else if (!whole) {
             buffer.damage.push_back(IntersectRects(drawn.bounds, frameRect));
             buffer.damage.push_back(bounds);
         }
@@ -189,7 +262,8 @@ FrameDamage DrawChangedElements(BackBuffer& buffer, const Skin& skin, const Metr
     buffer.drawnBackgroundOnly = false;
     if (whole) return DrawEverything(buffer, skin, store, tickCounter);
     SimplifyDamage(buffer.damage);
-    if (buffer.damage.empty()) return FrameDamage{};
+    KeepLoneScrolls(buffer, skin, scrolls);
+    if (buffer.damage.empty() && scrolls.empty()) return FrameDamage{};
     int64_t damagedArea = 0;
     for (const Rect& r : buffer.damage) damagedArea += RectArea(r);
     if (damagedArea * kWholeFrameShareDenominator > RectArea(frameRect) * kWholeFrameShareNumerator) {
@@ -204,7 +278,19 @@ FrameDamage DrawChangedElements(BackBuffer& buffer, const Skin& skin, const Metr
         return DrawEverything(buffer, skin, store, tickCounter);
     }
     FrameDamage damage;
-    damage.drawnElements = RedrawDamage(buffer, skin, store, tickCounter);
+    for (const Scroll& scroll : scrolls) {
+        const GraphElement& graph = AsGraph(*order[scroll.element]);
+        const std::vector<int32_t>& drawnValues = buffer.lines[scroll.element].values;
+        values.fill(-1);
+        std::copy(drawnValues.begin(), drawnValues.end(), values.begin());
+        const Rect& bounds = buffer.drawn[scroll.element].bounds;
+        ScrollLineGraph(buffer.frame, *buffer.canvas, *background, graph, bounds, values,
+                        scroll.entries);
+        damage.area = UniteRects(damage.area, bounds);
+    }
+    damage.scrolled = static_cast<int>(scrolls.size());
+    damage.drawnElements = damage.scrolled;
+    if (!buffer.damage.empty()) damage.drawnElements += RedrawDamage(buffer, skin, store, tickCounter);
     for (const Rect& damaged : buffer.damage) damage.area = UniteRects(damage.area, damaged);
     return damage;
 }

@@ -15,6 +15,7 @@ struct FrameDamage {
     Rect area{};
     int drawnElements = 0;
     bool whole = false;
+    int scrolled = 0;  // line graphs that moved their pixels along (among drawnElements)
 };
 
 // Fewer rectangles covering at least the same pixels, with little more:
@@ -33,7 +34,9 @@ void SimplifyDamage(std::vector<Rect>& rects);
 // canvas's smoothing mode, and every painter sets the rest of the canvas
 // state it draws with. Without the state of the pixels, for a new skin or
 // redraw cycle, or when the damage covers half the frame or reaches three
-// elements in four, everything is drawn.
+// elements in four, everything is drawn. A line graph standing alone whose
+// values only moved on moves its pixels along and draws its two ends again
+// (render/graph_scroll.h), where the canvas makes that exact.
 // A redraw cycle of 0 draws the background alone.
 FrameDamage DrawChangedElements(BackBuffer& buffer, const Skin& skin, const MetricStore& store,
                                 int32_t tickCounter, int32_t redrawCycle);

@@ -23,9 +23,6 @@ int Rounded(double value) {
     return out;
 }
 
-// The number of entries drawn: 0 draws entry 0, and never more than the history.
-int DrawnCount(int count) { return count == 0 ? 1 : std::min(count, HistoryLength); }
-
 int64_t Reversed(int32_t value, int reverse) {
     return reverse ? 100 - static_cast<int64_t>(value) : value;
 }
@@ -184,7 +181,7 @@ int DrawBarGraph(Surface& frame, const Surface* barImage, int x, int y, GraphSty
                  GraphDirection direction, const GraphValues& values, int count, int pitch,
                  int offset, GraphScroll scroll, int reverse) {
     if (barImage == nullptr || barImage->empty()) return 0;
-    const int c = DrawnCount(count);
+    const int c = DrawnEntries(count);
     const bool vertical = style == GraphStyle::VerticalBar;
     const int w = barImage->width;
     const int h = barImage->height;
@@ -205,40 +202,52 @@ int DrawBarGraph(Surface& frame, const Surface* barImage, int x, int y, GraphSty
     return 1;
 }
 
-int DrawLineGraph(Canvas& canvas, int y, int x, GraphStyle style, GraphDirection direction,
-                  const GraphValues& values, int count, const Pen& pen, int range, int offset,
-                  GraphScroll scroll, int reverse) {
-    const int c = DrawnCount(count);
-    const bool vertical = style == GraphStyle::VerticalLine;
+LineAxis LineGraphAxis(GraphStyle style, int count, int offset, GraphScroll scroll, int x, int y) {
+    const int c = DrawnEntries(count);
     const int64_t spacing = static_cast<int64_t>(offset) + 1;
-    int64_t start = vertical ? x : y;
-    int64_t step = spacing;
+    LineAxis axis{style == GraphStyle::VerticalLine ? x : y, spacing};
     if (ReversedPlacement(style, scroll)) {
-        start += spacing * c - 2;
-        step = -step;
+        axis.start += spacing * c - 2;
+        axis.step = -axis.step;
     }
+    return axis;
+}
+
+int LineGraphPoints(int y, int x, GraphStyle style, GraphDirection direction,
+                    const GraphValues& values, int count, int range, int offset,
+                    GraphScroll scroll, int reverse, LinePoints& points) {
+    const int c = DrawnEntries(count);
+    const bool vertical = style == GraphStyle::VerticalLine;
+    const LineAxis axis = LineGraphAxis(style, count, offset, scroll, x, y);
     // Values grow away from the base line: up and leftward count from the far edge.
     const bool fromFarEdge = vertical ? direction != GraphDirection::TopBottom
                                       : direction == GraphDirection::RightLeft;
     const double scale = (range - 1) / 100.0;
-    canvas.SetSmoothingMode(SmoothingMode::AntiAlias);
-    std::array<Point, HistoryLength> points;
     int n = 0;
     for (int k = 0; k < c; ++k) {
-        int64_t v = Reversed(values[k], reverse);
-        if (v < 0) break;
-        v = std::min<int64_t>(v, 100);
+        if (!LineEntryDrawn(values[k], reverse)) break;
+        const int64_t v = std::min<int64_t>(Reversed(values[k], reverse), 100);
         const int64_t across = Rounded(scale * static_cast<double>(fromFarEdge ? 100 - v : v));
-        const int along = Coordinate(start + step * k);
+        const int along = Coordinate(axis.start + axis.step * k);
         points[n++] = vertical ? Point{along, Coordinate(y + across)}
                                : Point{Coordinate(x + across), along};
     }
+    return n;
+}
+
+int DrawLineGraph(Canvas& canvas, int y, int x, GraphStyle style, GraphDirection direction,
+                  const GraphValues& values, int count, const Pen& pen, int range, int offset,
+                  GraphScroll scroll, int reverse) {
+    LinePoints points;
+    const int n = LineGraphPoints(y, x, style, direction, values, count, range, offset, scroll,
+                                  reverse, points);
+    canvas.SetSmoothingMode(SmoothingMode::AntiAlias);
     canvas.DrawLines(pen, std::span<const Point>(points.data(), n));
     return 1;
 }
 
 Rect GraphBounds(const GraphElement& graph) {
-    const int c = DrawnCount(graph.graphCount);
+    const int c = DrawnEntries(graph.graphCount);
     if (c < 1) return Rect{};
     const bool vertical = IsVerticalStyle(graph.style);
     int64_t size = 0;    // of one entry along the axis
@@ -259,18 +268,13 @@ Rect GraphBounds(const GraphElement& graph) {
         }
     } else {
         size = 1;
-        const int64_t spacing = static_cast<int64_t>(graph.offset) + 1;
-        first = vertical ? graph.x : graph.y;
-        step = spacing;
-        if (ReversedPlacement(graph.style, graph.scroll)) {
-            first += spacing * c - 2;
-            step = -step;
-        }
+        const LineAxis axis =
+            LineGraphAxis(graph.style, graph.graphCount, graph.offset, graph.scroll, graph.x, graph.y);
+        first = axis.start;
+        step = axis.step;
         acrossFrom += std::min(0, graph.range - 1);
         acrossTo += std::max(0, graph.range - 1) + 1;
-        // Joins may reach five pen widths out (the miter limit), caps two,
-        // and smoothing a pixel beyond.
-        reach = static_cast<int64_t>(std::ceil(5.0 * std::clamp(graph.pen.width, 1.0f, 1e6f))) + 3;
+        reach = PenReach(graph.pen);
     }
     const int64_t last = first + step * (c - 1);
     const int64_t alongFrom = std::min(first, last) - reach;

@@ -1,16 +1,9 @@
 #include "shell/display_change.h"
 
 namespace ostrel {
-namespace {
-
-bool SameRect(const Rect& a, const Rect& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-}  // namespace
 
 int OnDisplayChange(DisplayChangeState& state, const Rect& monitor, const AppSettings& settings) {
-    if (SameRect(monitor, state.LastMonitorRect)) return 0;
+    if (monitor == state.LastMonitorRect) return 0;
     int toggle = 0;
     const Rect& startup = state.StartupMonitorRect;
     // A monitor whose origin moved is another arrangement, not another size.

@@ -152,9 +152,15 @@ struct BuiltSkin {
     std::unique_ptr<Skin> skin;
 };
 
+// Line graphs standing alone, each way along each axis, beside one over
+// noise and one under a label.
+const std::string kScrollSkin =
+    std::string(OSTREL_FIXTURES_DIR) + "/scroll_skin/skin/Scroll/skin.ini";
+
 TEST(FrameInputs, FramesThatDrawOnlyWhatChangedAreThoseDrawnInFull) {
-    const std::vector<std::string> skins = ShippedSkinFiles();
+    std::vector<std::string> skins = ShippedSkinFiles();
     ASSERT_FALSE(skins.empty());
+    skins.push_back(kScrollSkin);
     int partFrames = 0;
     for (const std::string& ini : skins) {
         BuiltSkin built(ini);
@@ -172,6 +178,7 @@ TEST(FrameInputs, FramesThatDrawOnlyWhatChangedAreThoseDrawnInFull) {
         int kept = 0;
         int some = 0;
         int whole = 0;
+        int scrolled = 0;
         const Rect frameRect{0, 0, changed.frame.width, changed.frame.height};
         for (int frame = 0; frame < 200; ++frame) {
             NextValues(random, *store, tick);
@@ -200,6 +207,7 @@ TEST(FrameInputs, FramesThatDrawOnlyWhatChangedAreThoseDrawnInFull) {
                     }
                 }
             }
+            scrolled += damage.scrolled;
             if (damage.whole) {
                 ++whole;
             } else {
@@ -211,6 +219,8 @@ TEST(FrameInputs, FramesThatDrawOnlyWhatChangedAreThoseDrawnInFull) {
         EXPECT_GT(kept, 10) << ini;
         EXPECT_GT(whole, 0) << ini;
         if (skin.clocks.empty()) EXPECT_GT(some, 10) << ini;
+        // The four graphs standing alone moved along often; the others never.
+        if (ini == kScrollSkin) EXPECT_GT(scrolled, 30) << ini;
         partFrames += some;
         ReleaseBackBuffer(changed);
         ReleaseBackBuffer(always);

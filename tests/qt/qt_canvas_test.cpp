@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "platform/qt/qt_font_provider.h"
@@ -202,6 +203,80 @@ TEST(QtCanvas, PolylineAndEllipse) {
     const std::vector<Point> single = {{1, 1}};
     d.canvas->DrawLines(pen, single);
     EXPECT_EQ(Alpha(d.surface.at(1, 1)), 0u);
+}
+
+// What ShiftsExactly promises, over many random lines of every pen it holds
+// for: moved by whole pixels the line makes the same pixels moved, and inside
+// a clip the points within twice the pen's reach of it make what all do.
+TEST(QtCanvas, LinesItShiftsExactlyMoveAndClipToTheSamePixels) {
+    std::mt19937 random(31);
+    const LineCap caps[] = {LineCap::Flat, LineCap::Round};
+    const LineJoin joins[] = {LineJoin::Miter, LineJoin::Round};
+    const uint32_t colours[] = {0xFFF472B6u, 0xAA34D399u, 0x40FFFFFFu};
+    const int width = 150, height = 150;
+    int rounds = 0;
+    for (const LineCap cap : caps) {
+        for (const LineJoin join : joins) {
+            for (const uint32_t colour : colours) {
+                Pen pen{colour, 1};
+                pen.startCap = pen.endCap = cap;
+                pen.join = join;
+                ASSERT_TRUE(Drawing(1, 1).canvas->ShiftsExactly(pen));
+                for (int round = 0; round < 40; ++round, ++rounds) {
+                    const bool vertical = random() % 2 == 0;
+                    const int step = 1 + static_cast<int>(random() % 3);
+                    const int shift = (random() % 2 ? 1 : -1) * step * (1 + static_cast<int>(random() % 3));
+                    const int count = 20 + static_cast<int>(random() % 20);
+                    std::vector<Point> line, moved;
+                    for (int k = 0; k < count; ++k) {
+                        const int along = 30 + step * k, across = 20 + static_cast<int>(random() % 60);
+                        line.push_back(vertical ? Point{along, across} : Point{across, along});
+                        moved.push_back(vertical ? Point{along + shift, across}
+                                                 : Point{across, along + shift});
+                    }
+                    Drawing a(width, height, 0xFF203040u), b(width, height, 0xFF203040u);
+                    a.canvas->SetSmoothingMode(SmoothingMode::AntiAlias);
+                    b.canvas->SetSmoothingMode(SmoothingMode::AntiAlias);
+                    a.canvas->DrawLines(pen, line);
+                    b.canvas->DrawLines(pen, moved);
+                    for (int y = 12; y < height - 12; ++y) {
+                        for (int x = 12; x < width - 12; ++x) {
+                            const uint32_t at = vertical ? b.surface.at(x + shift, y)
+                                                         : b.surface.at(x, y + shift);
+                            ASSERT_EQ(a.surface.at(x, y), at) << rounds << " at " << x << "," << y;
+                        }
+                    }
+                    // A strip across the line, drawn from the points near it.
+                    const int middle = 30 + step * static_cast<int>(random() % count);
+                    const Rect clip = vertical ? Rect{middle - 3, 0, middle + 4, height}
+                                               : Rect{0, middle - 3, width, middle + 4};
+                    const int near = 2 * PenReach(pen);
+                    std::vector<Point> nearby;
+                    for (const Point& p : line) {
+                        const int along = vertical ? p.x : p.y;
+                        if (along >= middle - 3 - near && along <= middle + 4 + near) nearby.push_back(p);
+                    }
+                    Drawing c(width, height, 0xFF203040u);
+                    c.canvas->SetSmoothingMode(SmoothingMode::AntiAlias);
+                    c.canvas->SetClip(clip);
+                    c.canvas->DrawLines(pen, nearby);
+                    c.canvas->ResetClip();
+                    for (int y = 0; y < height; ++y) {
+                        for (int x = 0; x < width; ++x) {
+                            const bool inside = x >= clip.left && x < clip.right && y >= clip.top &&
+                                                y < clip.bottom;
+                            ASSERT_EQ(c.surface.at(x, y), inside ? a.surface.at(x, y) : 0xFF203040u)
+                                << rounds << " clipped, at " << x << "," << y;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // Wider pens are outlined and filled, and some widths round differently
+    // once moved: the canvas does not promise it for them.
+    Pen wide{kRed, 2};
+    EXPECT_FALSE(Drawing(1, 1).canvas->ShiftsExactly(wide));
 }
 
 struct TextBox {

@@ -155,6 +155,28 @@ void QtCanvas::DrawLine(const Pen& pen, Point from, Point to) {
     StrokePolyline(pen, QPolygonF({QPointF(from.x, from.y), QPointF(to.x, to.y)}));
 }
 
+void QtCanvas::SetClip(const Rect& clip) {
+    if (!painter_.isActive()) return;
+    // A clip rectangle is taken in the painter's coordinates of the moment.
+    const QTransform world = painter_.worldTransform();
+    painter_.resetTransform();
+    painter_.setClipRect(QRect(clip.left, clip.top, clip.width(), clip.height()));
+    painter_.setWorldTransform(world);
+}
+
+void QtCanvas::ResetClip() {
+    if (painter_.isActive()) painter_.setClipping(false);
+}
+
+// Shown for one-pixel pens with plain caps by a test that draws many random
+// lines both ways: those go through Qt's cosmetic stroker, whose fixed-point
+// steps move with whole pixels. Wider pens are outlined and filled, and for
+// some widths (two pixels) the outline rounds differently once moved.
+bool QtCanvas::ShiftsExactly(const Pen& pen) const {
+    return pen.width == 1.0f && pen.startCap == pen.endCap &&
+           (pen.startCap == LineCap::Flat || pen.startCap == LineCap::Round);
+}
+
 void QtCanvas::DrawLines(const Pen& pen, std::span<const Point> points) {
     QPolygonF line;
     line.reserve(static_cast<qsizetype>(points.size()));

@@ -28,6 +28,10 @@ public:
     void SetTransform(const Matrix& world) override;
     void ResetTransform() override;
 
+    void SetClip(const Rect& clip) override;
+    void ResetClip() override;
+    bool ShiftsExactly(const Pen& pen) const override;
+
     void DrawLine(const Pen& pen, Point from, Point to) override;
     void DrawLines(const Pen& pen, std::span<const Point> points) override;
     void FillPolygon(const SolidBrush& brush, std::span<const PointF> points) override;

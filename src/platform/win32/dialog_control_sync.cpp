@@ -19,10 +19,6 @@ bool SameImage(const Surface& a, const Surface& b) {
     return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }
 
-bool SameRect(const Rect& a, const Rect& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 bool IsStaticText(ControlKind kind) {
     return kind == ControlKind::Text || kind == ControlKind::Link;
 }
@@ -133,7 +129,7 @@ void DialogControlSync::ApplyControl(size_t index, const ControlState& want) {
     if (want.kind == ControlKind::DropDownList) ApplyChoices(index, have, want, first);
     const bool imageChanged = first || !SameImage(have.image, want.image);
     if (want.kind == ControlKind::Icon && imageChanged) ApplyImage(index, want);
-    if (first || imageChanged || !SameRect(have.rect, want.rect)) ApplyPlace(index, want);
+    if (first || imageChanged || have.rect != want.rect) ApplyPlace(index, want);
     if (!first &&
         (have.textColour != want.textColour || have.backgroundColour != want.backgroundColour)) {
         InvalidateRect(window, nullptr, TRUE);

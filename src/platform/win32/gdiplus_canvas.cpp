@@ -74,6 +74,21 @@ void GdiplusCanvas::ResetTransform() {
     if (graphics_) graphics_->ResetTransform();
 }
 
+void GdiplusCanvas::SetClip(const Rect& clip) {
+    if (!graphics_) return;
+    // GDI+ takes a clip in world coordinates: set without a transform, it
+    // stays on these frame pixels whatever transform comes later.
+    Gdiplus::Matrix world;
+    graphics_->GetTransform(&world);
+    graphics_->ResetTransform();
+    graphics_->SetClip(Gdiplus::Rect(clip.left, clip.top, clip.width(), clip.height()));
+    graphics_->SetTransform(&world);
+}
+
+void GdiplusCanvas::ResetClip() {
+    if (graphics_) graphics_->ResetClip();
+}
+
 namespace {
 
 // GDI+ pens cannot be copied: each stroke makes its own.
