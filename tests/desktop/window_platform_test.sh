@@ -138,12 +138,24 @@ desktop_wait_pixel 400 260 0 128 127 2 10 || desktop_fail "not blended at the ne
 desktop_wait_pixel 400 210 0 0 255 2 10 || desktop_fail "hole not cut at the new place"
 ask "rect" '^rect '
 [ "$said" = "rect 300 200 420 280" ] || desktop_fail "window rectangle read back as $said"
+# A frame that changes a small part is blended only there, over the same
+# wallpaper as the whole frame.
+send "spot 70 50 80800000"
+desktop_wait_pixel 375 255 128 0 127 2 10 || desktop_fail "changed part not blended"
+desktop_wait_pixel 400 260 0 128 127 2 10 || desktop_fail "unchanged part lost its blend"
 
 # A new wallpaper is blended in as soon as it is published, with no new frame.
 send "hold"
 hsetroot -solid '#00ff00' >/dev/null 2>&1
 desktop_wait_pixel 400 260 0 255 0 2 10 || desktop_fail "new wallpaper not blended in"
 desktop_wait_pixel 310 210 255 0 0 2 10 || desktop_fail "opaque pixels changed with the wallpaper"
+desktop_wait_pixel 375 255 128 127 0 2 10 || desktop_fail "changed part not over the new wallpaper"
+# Later changes are blended over the new wallpaper, at the new place too.
+send "move 320 220"
+send "spot 90 50 80800000"
+desktop_wait_pixel 415 275 128 127 0 2 10 || desktop_fail "a change after the move not blended"
+desktop_wait_pixel 395 275 128 127 0 2 10 || desktop_fail "the earlier change not blended after the move"
+desktop_wait_pixel 330 230 255 0 0 2 10 || desktop_fail "opaque pixels lost after the move"
 
 # SIGTERM: the program hears of the session ending and leaves by itself.
 kill -TERM "$probe"

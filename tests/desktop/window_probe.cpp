@@ -3,6 +3,7 @@
 // window event and every answer goes to standard output, one per line.
 //
 //   push A            show the test frame with window alpha A (and again every 250 ms)
+//   spot X Y ARGB     paint a 10 x 10 block of the test frame at X,Y (ARGB in hex) and push
 //   hold              stop pushing again
 //   move X Y | show | shownoactivate | hide | raise
 //   layer top|bottom|normal      clickthrough 0|1
@@ -12,6 +13,7 @@
 // quarter a hole, its bottom right quarter green at half alpha.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -67,6 +69,11 @@ public:
             alpha_ = static_cast<uint8_t>(a);
             window_.PushFrame(frame_, alpha_);
             timers_.StartTimer(1, 250);
+        } else if (verb == "spot") {
+            const uint32_t colour = words.value(3).toUInt(nullptr, 16);
+            for (int y = b; y < std::min(b + 10, frame_.height); ++y)
+                for (int x = a; x < std::min(a + 10, frame_.width); ++x) frame_.at(x, y) = colour;
+            window_.PushFrame(frame_, alpha_);
         } else if (verb == "hold") {
             timers_.StopTimer(1);
         } else if (verb == "move") {

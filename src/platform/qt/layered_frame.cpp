@@ -109,22 +109,42 @@ void ScaleByWindowAlpha(QImage& image, uint8_t alpha, const QRect& area) {
 }
 
 QImage BlendOverBackground(const QImage& frame, const QImage& background) {
-    QImage out(frame.size(), QImage::Format_ARGB32_Premultiplied);
-    const QImage below = background.convertToFormat(QImage::Format_RGB32);
     const QImage above = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < out.height(); ++y) {
-        const auto* source = reinterpret_cast<const uint32_t*>(above.constScanLine(y));
-        const bool hasRow = y < below.height();
-        const auto* under =
-            hasRow ? reinterpret_cast<const uint32_t*>(below.constScanLine(y)) : nullptr;
-        auto* line = reinterpret_cast<uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            const uint32_t destination =
-                (hasRow && x < below.width()) ? under[x] : 0xff000000u;
-            line[x] = Over(source[x], destination);
-        }
+    // The wallpaper at the frame's size, black where it is missing.
+    QImage below(above.size(), QImage::Format_RGB32);
+    below.fill(0xff000000u);
+    const QImage given = background.convertToFormat(QImage::Format_RGB32);
+    const int rows = std::min(below.height(), given.height());
+    const size_t rowBytes = static_cast<size_t>(std::min(below.width(), given.width())) * 4;
+    for (int y = 0; y < rows && rowBytes > 0; ++y) {
+        std::memcpy(below.scanLine(y), given.constScanLine(y), rowBytes);
     }
+    QImage out(above.size(), QImage::Format_ARGB32_Premultiplied);
+    BlendAreaOverBackground(above, below, above.rect(), out);
     return out;
+}
+
+void BlendAreaOverBackground(const QImage& frame, const QImage& background, const QRect& area,
+                             QImage& out) {
+    const QRect inside = area.intersected(frame.rect())
+                             .intersected(background.rect())
+                             .intersected(out.rect());
+    if (inside.isEmpty()) return;
+    const int left = inside.left();
+    const int right = inside.right();
+    const qsizetype sourceStride = frame.bytesPerLine();
+    const qsizetype belowStride = background.bytesPerLine();
+    const qsizetype outStride = out.bytesPerLine();
+    const uchar* sourceBits = frame.constBits();
+    const uchar* belowBits = background.constBits();
+    uchar* outBits = out.bits();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* source = reinterpret_cast<const uint32_t*>(sourceBits + y * sourceStride);
+        const auto* under = reinterpret_cast<const uint32_t*>(belowBits + y * belowStride);
+        auto* line = reinterpret_cast<uint32_t*>(outBits + y * outStride);
+        // The wallpaper is opaque whatever its unused byte holds.
+        for (int x = left; x <= right; ++x) line[x] = Over(source[x], 0xff000000u | under[x]);
+    }
 }
 
 QBitmap ShapeOf(const QImage& frame) {

@@ -25,6 +25,12 @@ void ScaleByWindowAlpha(QImage& image, uint8_t alpha, const QRect& area);
 // The premultiplied `frame` drawn over the opaque `background` (same size,
 // missing parts black): what the screen shows where no compositor blends.
 QImage BlendOverBackground(const QImage& frame, const QImage& background);
+// Only `area` of the same blend, written into `out`: `frame` premultiplied,
+// `background` opaque (Format_RGB32) and `out` premultiplied, all of one
+// size, so a window that keeps the wallpaper under it blends only where its
+// frame changed.
+void BlendAreaOverBackground(const QImage& frame, const QImage& background, const QRect& area,
+                             QImage& out);
 // The pixels of `frame` whose alpha is not 0, as a window shape (1 bits).
 QBitmap ShapeOf(const QImage& frame);
 // The same pixels as a 1-bit image (Format_MonoLSB, padding bits 0), written

@@ -150,7 +150,12 @@ QtMainWindow::QtMainWindow() : widget_(std::make_unique<LayeredWidget>()) {
     // A size chosen in device pixels needs another Qt size on a screen of
     // another ratio.
     if (QWindow* handle = widget_->windowHandle()) {
-        connect(handle, &QWindow::screenChanged, this, [this](QScreen*) { ApplyFrameScale(); });
+        connect(handle, &QWindow::screenChanged, this, [this](QScreen*) {
+            // The device pixels under the window are counted anew.
+            blend_.Forget();
+            ApplyFrameScale();
+            if (blendsOverWallpaper_) Present();
+        });
     }
     connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
         WatchScreen(screen);
@@ -213,11 +218,14 @@ bool QtMainWindow::nativeEventFilter(const QByteArray& type, void* message, qint
     }
     switch (desktop_.Classify(message)) {
         case x11::RootEvent::WallpaperChanged:
+            blend_.Forget();
             if (blendsOverWallpaper_) Present();
             break;
         case x11::RootEvent::CompositorChanged:
             // The frame shown suits the desktop no more: with a compositor it
-            // carries its own alpha, without one it is blended by the program.
+            // carries its own alpha, without one it is blended by the program
+            // over the wallpaper as it is now.
+            blend_.Forget();
             Present();
             break;
         case x11::RootEvent::NotificationAreaStarted:
@@ -392,9 +400,8 @@ int QtMainWindow::PushFrameArea(const Surface& frame, uint8_t alpha, Rect area) 
     if (frame.empty()) return 0;
     // The widget shares the last frame's pixels; it paints only after the
     // next Present, so they may be overwritten in place.
-    if (scaled_.size() != QSize(frame.width, frame.height) || blendsOverWallpaper_) {
-        // Nothing to patch: a first frame, a new size, or a frame the
-        // program blends over the wallpaper as a whole.
+    if (scaled_.size() != QSize(frame.width, frame.height)) {
+        // Nothing to patch: a first frame or a new size.
         widget_->ReleasePixels();
         CopySurfaceInto(frame, scaled_);
         ScaleByWindowAlpha(scaled_, alpha);
@@ -406,7 +413,12 @@ int QtMainWindow::PushFrameArea(const Surface& frame, uint8_t alpha, Rect area) 
     // sent to the server; most of a frame is the same as the one before.
     const QRect within = QRect(area.left, area.top, area.width(), area.height());
     const QRegion changed = ChangedArea(frame, alpha, scaled_, within);
-    if (changed.isEmpty()) return 1;
+    if (changed.isEmpty()) {
+        // The frame is the same, but the wallpaper under a window that
+        // moved or changed size may not be: it is blended in at once.
+        if (blendsOverWallpaper_ && !WallpaperKept()) Present();
+        return 1;
+    }
     widget_->ReleasePixels();
     for (const QRect& rect : changed) {
         CopySurfaceAreaInto(frame, rect, scaled_);
@@ -417,23 +429,33 @@ int QtMainWindow::PushFrameArea(const Surface& frame, uint8_t alpha, Rect area) 
     return 1;
 }
 
+QRect QtMainWindow::NativeArea() const { return NativeFromLogical(widget_->geometry()); }
+
+bool QtMainWindow::WallpaperKept() const { return blend_.Holds(NativeArea(), scaled_.size()); }
+
 void QtMainWindow::Present(const QRegion& changed) {
+    const bool blended = blendsOverWallpaper_;
     blendsOverWallpaper_ = !desktop_.CompositorRunning();
-    QImage shown = scaled_;
-    if (blendsOverWallpaper_) {
-        // Without a compositor the server ignores alpha: the program blends
-        // the frame over the wallpaper itself and cuts the holes by shape.
-        // The wallpaper is read in device pixels and brought to the
-        // frame's, which the window shows scaled by the screen's ratio.
-        const QRect area = NativeFromLogical(widget_->geometry());
-        QImage below = desktop_.RootBackground(area);
-        if (!below.isNull() && below.size() != scaled_.size()) {
-            below = below.scaled(scaled_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
-        shown = BlendOverBackground(scaled_, below);
+    if (!blendsOverWallpaper_) {
+        // The frames shown while a compositor runs are not blended: the next
+        // blend starts from the wallpaper as it is then.
+        if (blended) blend_.Forget();
+        widget_->Present(scaled_, mask_, changed);
+        return;
     }
+    // Without a compositor the server ignores alpha: the program blends the
+    // frame over the wallpaper itself and cuts the holes by shape. The
+    // wallpaper is read in device pixels, once for each place and size of
+    // the window and each wallpaper published, and kept in frame pixels.
+    const QRect area = NativeArea();
+    if (!blend_.Holds(area, scaled_.size())) {
+        blend_.Keep(desktop_.RootBackground(area), area, scaled_.size());
+    }
+    // The widget lets go of the blended pixels, which are patched in place.
+    widget_->ReleasePixels();
+    const QRegion anew = blend_.Blend(scaled_, changed);
     // `changed` and the whole are in frame pixels.
-    widget_->Present(shown, mask_, blendsOverWallpaper_ ? QRegion(shown.rect()) : changed);
+    widget_->Present(blend_.pixels(), mask_, anew);
 }
 
 void QtMainWindow::CaptureMouse() { widget_->grabMouse(); }

@@ -8,6 +8,7 @@
 
 #include "platform/main_window.h"
 #include "platform/qt/x11_connection_loss.h"
+#include "platform/qt/wallpaper_blend.h"
 #include "platform/qt/x11_desktop.h"
 #include "platform/qt/x11_window_states.h"
 
@@ -111,6 +112,10 @@ private:
     // `changed` is where it differs from the one shown before.
     void Present(const QRegion& changed);
     void Present() { Present(QRegion(scaled_.rect())); }
+    // The device pixels the window covers now.
+    QRect NativeArea() const;
+    // Whether the wallpaper kept is the one under the window as it is now.
+    bool WallpaperKept() const;
     void OnSignal(int number);
 
     std::unique_ptr<LayeredWidget> widget_;
@@ -120,6 +125,7 @@ private:
     x11::WindowStates states_;
     QImage scaled_;  // last frame with the window alpha applied
     QImage mask_;    // its pixels with alpha, reused from push to push
+    WallpaperBlend blend_;  // the frame over the wallpaper, without a compositor
     bool blendsOverWallpaper_ = false;
     // The states asked for, put on every new native window.
     int32_t framePercent_ = 0;  // 0: the screen's own scale
