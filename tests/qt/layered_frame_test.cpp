@@ -4,6 +4,7 @@
 
 #include <QRegion>
 
+#include <algorithm>
 #include <random>
 
 
@@ -65,6 +66,36 @@ TEST(BlendOverBackground, IsPremultipliedOverAndOpaque) {
         background.fill(c.background);
         EXPECT_EQ(Pixel(BlendOverBackground(OnePixel(c.pixel), background), 0, 0), c.expected)
             << std::hex << c.pixel;
+    }
+}
+
+TEST(BlendOverBackground, EveryChannelIsItsOwnRoundedSumHeldAt255) {
+    // Random pixels, colours above their alpha among them, against the
+    // blend worked out channel by channel.
+    std::mt19937 random(17);
+    QImage frame(256, 64, QImage::Format_ARGB32_Premultiplied);
+    QImage background(256, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const uint32_t alpha = y < 8 ? static_cast<uint32_t>(x) : random() & 0xffu;
+            reinterpret_cast<uint32_t*>(frame.scanLine(y))[x] = (alpha << 24) | (random() & 0xffffffu);
+            reinterpret_cast<uint32_t*>(background.scanLine(y))[x] = 0xff000000u | random();
+        }
+    }
+    const QImage out = BlendOverBackground(frame, background);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const uint32_t source = Pixel(frame, x, y);
+            const uint32_t below = Pixel(background, x, y);
+            const uint32_t keep = 255u - (source >> 24);
+            uint32_t wanted = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const uint32_t under = (below >> shift) & 0xffu;
+                const uint32_t sum = ((source >> shift) & 0xffu) + (under * keep + 127) / 255;
+                wanted |= std::min(sum, 255u) << shift;
+            }
+            ASSERT_EQ(Pixel(out, x, y), wanted) << x << "," << y;
+        }
     }
 }
 

@@ -28,15 +28,16 @@ void Prepare(QImage& image, int width, int height, QImage::Format format) {
 }
 
 // Premultiplied "over": each channel is source + destination * (255 - source alpha) / 255,
-// held at 255 for frames whose colour exceeds their alpha.
+// held at 255 for frames whose colour exceeds their alpha. Two channels at a
+// time in 16-bit lanes, as in Scale: a sum is at most 510, and its ninth bit
+// set means it is held at 255.
 uint32_t Over(uint32_t source, uint32_t destination) {
     const uint32_t below = Scale(destination, 255u - (source >> 24));
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const uint32_t sum = ((source >> shift) & 0xffu) + ((below >> shift) & 0xffu);
-        out |= (sum > 255u ? 255u : sum) << shift;
-    }
-    return out;
+    auto add = [](uint32_t a, uint32_t b) {
+        const uint32_t sum = (a & 0x00ff00ffu) + (b & 0x00ff00ffu);
+        return (sum | (((sum >> 8) & 0x00010001u) * 0xffu)) & 0x00ff00ffu;
+    };
+    return add(source, below) | (add(source >> 8, below >> 8) << 8);
 }
 
 // The first index below n where the rows differ; n when none does.
