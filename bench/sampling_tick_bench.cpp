@@ -3,6 +3,7 @@
 // back and 250 ms apart. Besides the time per tick it reports the median tick and
 // the heap allocations per tick once the buffers have grown (expected: 0).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -107,6 +108,42 @@ void BM_SamplingTickDefaultSkinSpaced(benchmark::State& state) {
     RunTicks(state, system, kDefaultSkinSamplers, std::chrono::milliseconds(250));
 }
 BENCHMARK(BM_SamplingTickDefaultSkinSpaced)->Unit(benchmark::kMicrosecond)->Iterations(40);
+
+// The kernel's share of a tick: one read of a /proc file the tick reads,
+// back to back and 250 ms apart.
+void ReadProcFile(benchmark::State& state, const char* path, std::chrono::milliseconds spacing) {
+    const int file = open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        state.SkipWithError("the file cannot be opened");
+        return;
+    }
+    char text[16384];
+    for (auto _ : state) {
+        if (spacing.count() > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(spacing);
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(pread(file, text, sizeof text, 0));
+    }
+    close(file);
+}
+void BM_ReadProcStat(benchmark::State& state) {
+    ReadProcFile(state, "/proc/stat", std::chrono::milliseconds(0));
+}
+void BM_ReadProcStatSpaced(benchmark::State& state) {
+    ReadProcFile(state, "/proc/stat", std::chrono::milliseconds(250));
+}
+void BM_ReadProcMeminfo(benchmark::State& state) {
+    ReadProcFile(state, "/proc/meminfo", std::chrono::milliseconds(0));
+}
+void BM_ReadProcMeminfoSpaced(benchmark::State& state) {
+    ReadProcFile(state, "/proc/meminfo", std::chrono::milliseconds(250));
+}
+BENCHMARK(BM_ReadProcStat)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadProcStatSpaced)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_ReadProcMeminfo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadProcMeminfoSpaced)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 void BM_SamplingTickFixture(benchmark::State& state) {
     // This machine's capture; its addresses as the netlink dump gave them.
