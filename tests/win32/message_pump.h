@@ -3,11 +3,11 @@
 
 namespace ostrel {
 
-// Delivers this thread's messages until `done` or five seconds have passed (a loaded machine is
-// slow, a hang is not); whether `done` came true.
+// Delivers this thread's messages until `done` or `timeoutMs` have passed (five seconds by
+// default: a loaded machine is slow, a hang is not); whether `done` came true.
 template <typename Done>
-bool PumpUntil(Done done) {
-    const ULONGLONG deadline = GetTickCount64() + 5000;
+bool PumpUntil(Done done, ULONGLONG timeoutMs = 5000) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     MSG message;
     while (!done() && GetTickCount64() < deadline) {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);

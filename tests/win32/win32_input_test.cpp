@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <thread>
+
 #include "message_pump.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_message_window.h"
@@ -75,6 +77,50 @@ private:
     POINT cursor_{};
 };
 
+// Wine makes raw input only while some window has the foreground, and a test
+// that destroys its foreground window leaves none. This window, off the
+// screen and on a thread of its own, takes it back before each injection;
+// the keys then go to that thread, never to the hooks of the test's.
+class ForegroundHolder {
+public:
+    ForegroundHolder() {
+        HANDLE made = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        thread_ = std::thread([this, made] {
+            window_ = CreateHelperWindow(L"OstrelInputTestForeground",
+                                         HelperWindowKind::HiddenTopLevel, nullptr);
+            if (window_ != nullptr) {
+                SetWindowPos(window_, nullptr, -3000, -3000, 10, 10,
+                             SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+            }
+            threadId_ = GetCurrentThreadId();
+            SetEvent(made);
+            MSG message;
+            while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+            DestroyHelperWindow(window_);
+        });
+        WaitForSingleObject(made, INFINITE);
+        CloseHandle(made);
+    }
+    ~ForegroundHolder() {
+        PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
+        thread_.join();
+    }
+    ForegroundHolder(const ForegroundHolder&) = delete;
+    ForegroundHolder& operator=(const ForegroundHolder&) = delete;
+
+    // The holder's thread takes the foreground as it handles the request.
+    void TakeForeground() const {
+        if (window_ == nullptr || GetForegroundWindow() == window_) return;
+        SetForegroundWindow(window_);
+        PumpUntil([&] { return GetForegroundWindow() == window_; }, 1000);
+    }
+
+private:
+    std::thread thread_;
+    HWND window_ = nullptr;
+    DWORD threadId_ = 0;
+};
+
 void PressAndReleaseAnUnusedKey() {
     INPUT keys[2]{};
     keys[0].type = INPUT_KEYBOARD;
@@ -116,6 +162,7 @@ TEST(Win32Input, ReportsChangesWhileItsEventsAreSetAndOnlyOneInputAtATime) {
 TEST_F(Win32InputOnTheDesktop, RawInputOfEachDeviceGivesOneReportAndOneChange) {
     ReportCount events;
     TestWindow window;
+    ForegroundHolder foreground;
     Win32Input input;
     input.SetChangeEvents(&events);
     ASSERT_EQ(input.ReportsChanges(), 1);
@@ -139,10 +186,18 @@ TEST_F(Win32InputOnTheDesktop, RawInputOfEachDeviceGivesOneReportAndOneChange) {
         input.TakeChanges();  // what the last case left
         input.ReportNextChange();
         input.ReportNextChange();  // asked twice: still one report
-        c.inject();
-        c.inject();  // two changes: still one report
         ++reports;
-        ASSERT_TRUE(PumpUntil([&] { return events.reports >= reports && QueueDrained(); }));
+        // Another test's window can take the foreground and go with it
+        // between the holder's taking it and the injection: then it is
+        // injected again.
+        bool reported = false;
+        for (int attempt = 0; attempt < 5 && !reported; ++attempt) {
+            foreground.TakeForeground();
+            c.inject();
+            c.inject();  // two changes: still one report
+            reported = PumpUntil([&] { return events.reports >= reports && QueueDrained(); }, 1000);
+        }
+        ASSERT_TRUE(reported);
         ASSERT_TRUE(window.PumpThroughPosted());
         EXPECT_EQ(events.reports, reports);
         // Neither input moved the cursor or held a key: the change is known
@@ -152,6 +207,7 @@ TEST_F(Win32InputOnTheDesktop, RawInputOfEachDeviceGivesOneReportAndOneChange) {
         // Not asked again: more input is not reported, and the raw input
         // stopped, so that a moving mouse does not wake a polling program
         // at every step (Wine queues it as SendInput returns).
+        foreground.TakeForeground();
         c.inject();
         EXPECT_EQ(HIWORD(GetQueueStatus(QS_RAWINPUT)), 0);
         ASSERT_TRUE(PumpUntil(QueueDrained));
