@@ -1,18 +1,21 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "metrics/function_code.h"
+#include "metrics/history_ring.h"
 #include "platform/extra_system_info.h"
 
 namespace ostrel {
 
 inline constexpr int32_t ExtraHistoryLength = 600;
 inline constexpr double ExtraNoValue = std::numeric_limits<double>::quiet_NaN();
-using ExtraHistory = std::array<double, ExtraHistoryLength>;
+using ExtraHistory =
+    HistoryRing<ExtraHistoryLength, std::bit_cast<uint64_t>(ExtraNoValue)>;
 
 // Choice 0 of the temperatures is the hottest processor sensor; a skin names
 // up to this many others by their "chip/label" text (`Sensor=`).

@@ -74,9 +74,9 @@ std::vector<std::string_view> SplitList(std::string_view list) {
 
 // A whole-number history (-1 for no value) or a double one; `free` stores
 // 100 minus each value, as the used percent behind a free percent.
-template <typename T>
-int FillHistory(std::array<T, HistoryLength>& ring, int32_t index, const Line& line, bool free,
-                std::string& problem) {
+template <typename Ring>
+int FillHistory(Ring& ring, int32_t index, const Line& line, bool free, std::string& problem) {
+    using T = typename Ring::value_type;
     const std::vector<std::string_view> items = SplitList(line.value);
     if (items.size() > static_cast<size_t>(HistoryLength)) {
         return Fail(problem, line.number, "a history holds at most 600 entries");

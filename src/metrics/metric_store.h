@@ -6,6 +6,7 @@
 #include <string>
 
 #include "metrics/extra_metrics.h"
+#include "metrics/history_ring.h"
 #include "platform/local_time.h"
 #include "platform/system_info.h"
 
@@ -34,7 +35,7 @@ constexpr size_t DescriptionMaxBytes = 255;
 inline constexpr double NoValueMark = std::bit_cast<double>(~uint64_t{0});
 
 using IntHistory = std::array<int32_t, HistoryLength>;
-using DoubleHistory = std::array<double, HistoryLength>;
+using DoubleHistory = HistoryRing<HistoryLength, ~uint64_t{0}>;
 
 // Readers treat negative and not-a-number entries as no value.
 inline bool HasValue(int32_t value) { return value >= 0; }
@@ -146,7 +147,8 @@ struct MetricStore {
     ExtraMetrics extras;
 };
 
-// The store is a few hundred kilobytes: callers keep it on the heap.
+// The store is some tens of kilobytes before its histories fill: callers keep
+// it on the heap.
 void InitMetricStore(MetricStore& store);
 // Gives a slot back the state of a never-used one.
 void ClearInterfaceSlot(InterfaceSlot& slot);

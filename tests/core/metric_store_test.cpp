@@ -49,6 +49,34 @@ TEST(MetricStore, StartsWithEveryHistoryMarkedAsNoValue) {
     EXPECT_EQ(store->localTime.year, 0);
 }
 
+// Rings for 257 processors, 20 interfaces and every extra slot: a fresh store
+// keeps the memory of none of them, the one written before included.
+TEST(MetricStore, StartsWithoutMemoryForAnyDoubleHistory) {
+    auto store = std::make_unique<MetricStore>();
+    store->interfaces[4].upHistory[9] = 1.0;
+    store->processorCounters[200].history[0] = 5.0;
+    store->extras.disks[3].readHistory[1] = 2.0;
+    InitMetricStore(*store);
+    int holding = 0;
+    auto count = [&holding](const auto& ring) { holding += ring.HoldsEntries(); };
+    count(store->physicalUsedHistory);
+    count(store->pagefileUsedHistory);
+    count(store->virtualUsedHistory);
+    for (const InterfaceSlot& slot : store->interfaces) {
+        count(slot.upHistory);
+        count(slot.downHistory);
+    }
+    for (const ProcessorCounter& counter : store->processorCounters) count(counter.history);
+    for (const SensorChoice& sensor : store->extras.sensors) count(sensor.history);
+    for (const GpuSlot& gpu : store->extras.gpus) count(gpu.busyHistory);
+    for (const DiskRateSlot& disk : store->extras.disks) {
+        count(disk.readHistory);
+        count(disk.writeHistory);
+    }
+    count(store->extras.wifiSignalHistory);
+    EXPECT_EQ(holding, 0);
+}
+
 TEST(MetricStore, ReadersTreatNegativeAndNotANumberAsNoValue) {
     const struct {
         double value;

@@ -79,6 +79,21 @@ TEST(PerformanceCounters, WithoutServiceOrQueryNothingIsCounted) {
     }
 }
 
+TEST(PerformanceCounters, OnlyTheCountedProcessorsTakeHistoryMemory) {
+    auto store = FreshStore();
+    FakeSystemInfo system;
+    system.AcceptProcessors(4);
+    InitPerformanceCounters(*store, system);
+    system.counterValues[ProcessorTotalCounterPath] = 8.0;
+    system.counterValues[ProcessorPath(2)] = 3.0;
+    for (int32_t tick = 0; tick < 12; ++tick) UpdateProcessorCounters(*store, system, tick);
+    for (int k = 0; k < ProcessorCounterCount; ++k) {
+        // Entry 0 and processor 2 (entry 3) read values; the other three
+        // processors have counters that read nothing, the rest have none.
+        EXPECT_EQ(store->processorCounters[k].history.HoldsEntries(), k == 0 || k == 3) << k;
+    }
+}
+
 TEST(PerformanceCounters, HistoryHoldsTheMeanOfTheLastFourReadings) {
     auto store = FreshStore();
     FakeSystemInfo system;
