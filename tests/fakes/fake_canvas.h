@@ -41,9 +41,9 @@ public:
     void SetTransform(const Matrix& world) override { transform_ = world; }
     void ResetTransform() override { transform_ = Matrix(); }
     const Matrix& transform() const { return transform_; }
-    void SetClip(const Rect& clip) override { clip_ = clip; }
-    void ResetClip() override { clip_ = Rect{}; }
-    const Rect& clip() const { return clip_; }
+    // No painter checked with this canvas clips.
+    void SetClip(const Rect&) override {}
+    void ResetClip() override {}
 
     void DrawLine(const Pen& pen, Point from, Point to) override;
     void DrawLines(const Pen& pen, std::span<const Point> points) override;
@@ -63,7 +63,6 @@ private:
     SmoothingMode smoothing_ = SmoothingMode::Default;
     TextRenderingHint textHint_ = TextRenderingHint::SystemDefault;
     Matrix transform_;
-    Rect clip_{};
 };
 
 // Hands out RecordingCanvas objects and keeps a pointer to the last one.
